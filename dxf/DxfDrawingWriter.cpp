@@ -2,6 +2,7 @@
 
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfEllipse.h"
+#include "dxf/DxfImport.h"
 #include "dxf/DxfPalette.h"
 #include "dxf/DxfSource.h"
 #include "dxf/DxfText.h"
@@ -387,14 +388,6 @@ void writeTables(DL_Dxf &dxf, BufferWriter &dw)
     dw.sectionEnd();
 }
 
-QString kindList(const QMap<QByteArray, int> &kinds)
-{
-    QStringList parts;
-    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
-        parts << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(it.key())).arg(it.value());
-    return parts.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 DxfDrawingWriter::DxfDrawingWriter(const DXFSceneHandler &overlay) : m_overlay(overlay) {}
@@ -459,7 +452,7 @@ QString DxfDrawingWriter::losses() const
                       "its entities have no end), so it cannot keep what the window does not show:")
                        .arg(source->path);
     if (!dropped.isEmpty())
-        text += QLatin1Char(' ') + tr("its entities %1;").arg(kindList(dropped));
+        text += QLatin1Char(' ') + tr("its entities %1;").arg(DxfImport::kindList(dropped));
     text += QLatin1Char(' ') + tr("its layers, units, version and other settings. The drawing is saved as this "
                                   "window shows it.");
     return text;

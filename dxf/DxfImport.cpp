@@ -103,14 +103,6 @@ bool collect(const QString &path, qint64 end, DxfCollector &collector, const Dxf
     return ok;
 }
 
-QString kindList(const QMap<QByteArray, int> &kinds)
-{
-    QStringList parts;
-    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
-        parts << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(it.key())).arg(it.value());
-    return parts.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 QString DxfImport::checkFile(const QString &path, qint64 *contentSize)
@@ -264,6 +256,14 @@ void DxfImport::show(DXFSceneHandler &handler, const Prepared &prepared)
 {
     handler.doneEditing(prepared.extents);
     handler.setSource(prepared.source);
+}
+
+QString DxfImport::kindList(const QMap<QByteArray, int> &kinds)
+{
+    QStringList parts;
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        parts << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(it.key())).arg(it.value());
+    return parts.join(QStringLiteral(", "));
 }
 
 QString DxfImport::reportText(const DxfImportReport &report)

@@ -64,4 +64,6 @@ public:
     static QString checkFile(const QString &path, qint64 *contentSize = nullptr);
     // One sentence on what was left out or changed; empty when nothing was.
     static QString reportText(const DxfImportReport &report);
+    // Kinds of entities with their counts, for the user: "HATCH (1), SPLINE (2)".
+    static QString kindList(const QMap<QByteArray, int> &kinds);
 };

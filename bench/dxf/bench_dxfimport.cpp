@@ -102,9 +102,7 @@ QString drawingPath(Pens pens = OnePen)
                      "\n31\n0.0\n";
         }
         bytes += "0\nENDSEC\n0\nEOF\n";
-        QFile file(p);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        writeOnce(p, bytes);
     }
     return p;
 }
@@ -112,6 +110,25 @@ QString drawingPath(Pens pens = OnePen)
 struct DoNothing : DL_CreationAdapter
 {
 };
+
+// dxflib's bare parse of a file into a creation interface that does nothing: the floor.
+void parseBare(benchmark::State &state, const QString &file)
+{
+    const std::string path = file.toStdString();
+    for (auto _ : state) {
+        DoNothing nothing;
+        DL_Dxf dxf;
+        benchmark::DoNotOptimize(dxf.in(path, &nothing));
+    }
+}
+
+// A drawing's text written once for all the runs.
+void writeOnce(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
 
 constexpr int directionCount = 70000;
 
@@ -127,21 +144,14 @@ QString directionsPath()
                      QByteArray::number(double(i + 1) * 1e-9, 'g', 17) + "\n220\n0\n230\n-1\n";
         }
         bytes += "0\nENDSEC\n0\nEOF\n";
-        QFile file(p);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        writeOnce(p, bytes);
     }
     return p;
 }
 
 void bareParseDirections(benchmark::State &state)
 {
-    const std::string path = directionsPath().toStdString();
-    for (auto _ : state) {
-        DoNothing nothing;
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(path, &nothing));
-    }
+    parseBare(state, directionsPath());
 }
 
 void readDirections(benchmark::State &state)
@@ -161,12 +171,7 @@ void readDirections(benchmark::State &state)
 
 void bareParse(benchmark::State &state)
 {
-    const std::string path = drawingPath().toStdString();
-    for (auto _ : state) {
-        DoNothing nothing;
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(path, &nothing));
-    }
+    parseBare(state, drawingPath());
     state.counters["MB"] = double(QFile(drawingPath()).size()) / 1e6;
 }
 
@@ -305,21 +310,14 @@ QString textsPath(Texts texts)
             bytes += "1\n" + body.mid((body.size() - 1) / 250 * 250) + "\n";
         }
         bytes += "0\nENDSEC\n0\nEOF\n";
-        QFile file(p);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        writeOnce(p, bytes);
     }
     return p;
 }
 
 void bareParseTexts(benchmark::State &state)
 {
-    const std::string path = textsPath(Texts(state.range(0))).toStdString();
-    for (auto _ : state) {
-        DoNothing nothing;
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(path, &nothing));
-    }
+    parseBare(state, textsPath(Texts(state.range(0))));
 }
 
 // The reading beside the window: the file read, measured, its items made.

@@ -1,6 +1,9 @@
 #include "DxfFixtures.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
 
 namespace DxfFixtures {
 
@@ -134,6 +137,24 @@ Parsed parse(const QString &path)
     }
     parsed.ok = true;
     return parsed;
+}
+
+QString ezdxfPython()
+{
+    static const QString found = [] {
+        QStringList candidates{QStringLiteral("/usr/bin/python3")};
+        const QString onPath = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (!onPath.isEmpty())
+            candidates << onPath;
+        for (const QString &python : qAsConst(candidates)) {
+            QProcess probe;
+            probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+            if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+                return python;
+        }
+        return QString();
+    }();
+    return found;
 }
 
 } // namespace DxfFixtures

@@ -63,25 +63,6 @@ bool near(const QRectF &a, const QRectF &b)
            qAbs(a.right() - b.right()) <= tolerance && qAbs(a.bottom() - b.bottom()) <= tolerance;
 }
 
-// An independent DXF reader: the Python package ezdxf, where it is installed.
-QString ezdxfPython()
-{
-    static const QString found = [] {
-        QStringList candidates{QStringLiteral("/usr/bin/python3")};
-        const QString onPath = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (!onPath.isEmpty())
-            candidates << onPath;
-        for (const QString &python : qAsConst(candidates)) {
-            QProcess probe;
-            probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-            if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-                return python;
-        }
-        return QString();
-    }();
-    return found;
-}
-
 struct Independent
 {
     bool ok = false;

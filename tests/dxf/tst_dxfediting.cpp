@@ -111,15 +111,7 @@ private:
 
 namespace {
 
-QString ezdxfPython()
-{
-    static const QString found = [] {
-        QProcess probe;
-        probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-        return probe.waitForFinished(30000) && probe.exitCode() == 0 ? QStringLiteral("/usr/bin/python3") : QString();
-    }();
-    return found;
-}
+using DxfFixtures::ezdxfPython;
 
 // ezdxf's summary of a file: its version, units, layers and model-space
 // entities with their layers and colours (tests/dxf/dxf_geometry.py).

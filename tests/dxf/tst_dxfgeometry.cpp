@@ -111,16 +111,6 @@ QString geometryScript()
     return QStringLiteral(DXF_GEOMETRY_SCRIPT);
 }
 
-QString ezdxfPython()
-{
-    static const QString found = [] {
-        QProcess probe;
-        probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-        return probe.waitForFinished(30000) && probe.exitCode() == 0 ? QStringLiteral("/usr/bin/python3") : QString();
-    }();
-    return found;
-}
-
 // ezdxf's reading of a file's model space.
 Drawn readWithEzdxf(const QString &path, QString *error)
 {
@@ -284,8 +274,6 @@ private slots:
     void drawnAsTheDrawingHasIt();
     void savedAsTheDrawingHasIt_data() { drawings(); }
     void savedAsTheDrawingHasIt();
-    void savedAfterAnEditAsTheDrawingHasIt_data() { drawings(); }
-    void savedAfterAnEditAsTheDrawingHasIt();
     void longTextsAreKeptWhole_data();
     void longTextsAreKeptWhole();
     void utf8IsReadAcrossChunks();
@@ -418,37 +406,23 @@ void TestDxfGeometry::savedAsTheDrawingHasIt()
     const Drawn theirs = readWithEzdxf(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(open(path).ok);
-    const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
-    QVERIFY(m_handler->writeDXF(saved));
-    const Drawn written = readWithEzdxf(saved, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QString why;
-    QVERIFY2(sameDrawing(written, theirs, &why), qPrintable(why));
-    // Texts are saved as the drawing wrote them.
-    QCOMPARE(written.written, theirs.written);
-    QVERIFY2(sameExtents(written.extents, theirs.extents),
-             qPrintable(describe(written.extents) + QStringLiteral(" against ") + describe(theirs.extents)));
-}
-
-// Each entity changed and written anew keeps what it draws where it draws
-// it: mirrored texts stay mirrored, texts keep their codes and letters in
-// the drawing's code page, references are written as what they draw.
-void TestDxfGeometry::savedAfterAnEditAsTheDrawingHasIt()
-{
-    QFETCH(QString, name);
-    const QString path = m_drawings.filePath(name + QStringLiteral(".dxf"));
-    QString error;
-    const Drawn theirs = readWithEzdxf(path, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(open(path).ok);
-    recolourEverything(*m_handler);
-    const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
-    QVERIFY(m_handler->writeDXF(saved));
-    const Drawn written = readWithEzdxf(saved, &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QString why;
-    QVERIFY2(sameDrawing(written, theirs, &why), qPrintable(why));
-    QCOMPARE(written.written, theirs.written);
+    // As opened, and with every entity changed and so written anew: mirrored
+    // texts stay mirrored, texts keep their codes and their letters in the
+    // drawing's code page, references are written as what they draw.
+    for (const bool edited : {false, true}) {
+        if (edited)
+            recolourEverything(*m_handler);
+        const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
+        QVERIFY(m_handler->writeDXF(saved));
+        const Drawn written = readWithEzdxf(saved, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QString why;
+        QVERIFY2(sameDrawing(written, theirs, &why), qPrintable(why));
+        // Texts are saved as the drawing wrote them.
+        QCOMPARE(written.written, theirs.written);
+        QVERIFY2(sameExtents(written.extents, theirs.extents),
+                 qPrintable(describe(written.extents) + QStringLiteral(" against ") + describe(theirs.extents)));
+    }
 }
 
 void TestDxfGeometry::longTextsAreKeptWhole_data()

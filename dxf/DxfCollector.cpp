@@ -126,8 +126,8 @@ class DxfCollector::Replay
 {
 public:
     Replay(const DxfCollector &collector, ReadDXFValues &target, DxfImportReport *report,
-           const std::atomic<bool> *stop)
-        : m_collector(collector), m_target(target), m_report(report), m_stop(stop)
+           const std::atomic<bool> *stop, const std::function<void(double)> &done)
+        : m_collector(collector), m_target(target), m_report(report), m_stop(stop), m_done(done)
     {
     }
 
@@ -162,6 +162,7 @@ private:
     ReadDXFValues &m_target;
     DxfImportReport *m_report;
     const std::atomic<bool> *m_stop;
+    const std::function<void(double)> &m_done;
     bool m_stopped = false;
     int m_emitted = 0;
     int m_referenced = 0;
@@ -237,6 +238,8 @@ void DxfCollector::Replay::run(const QVector<Record> &records, const Placement &
     for (int i = 0; i < records.size(); ++i) {
         if (stopNow())
             return;
+        if (depth == 0 && m_done && (i & 63) == 0)
+            m_done(double(i) / records.size());
         if (full(depth)) {
             // Told at every depth: a reference cut short leaves out the rest of its block.
             countCut(records, i);
@@ -1003,11 +1006,12 @@ void DxfCollector::addInsert(const DL_InsertData &data)
     add(r);
 }
 
-bool DxfCollector::replay(ReadDXFValues &target, DxfImportReport *report, const std::atomic<bool> *stop) const
+bool DxfCollector::replay(ReadDXFValues &target, DxfImportReport *report, const std::atomic<bool> *stop,
+                          const std::function<void(double)> &done) const
 {
     if (report)
         report->overLimit += m_overLimit;
-    Replay walk(*this, target, report, stop);
+    Replay walk(*this, target, report, stop, done);
     walk.run(m_model, Placement(), 0);
     target.finish();
     return !walk.stopped();

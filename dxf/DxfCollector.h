@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -58,7 +59,9 @@ public:
     // Feeds the model-space entities to target, block references expanded,
     // each with its origin in the file. What is left out is added to report
     // when one is given. Stops early, with false, once stop is set.
-    bool replay(ReadDXFValues &target, DxfImportReport *report, const std::atomic<bool> *stop = nullptr) const;
+    // done, when given, gets how far the walk is (0 to 1) every few dozen entities.
+    bool replay(ReadDXFValues &target, DxfImportReport *report, const std::atomic<bool> *stop = nullptr,
+                const std::function<void(double done)> &done = {}) const;
 
     // What the file held, for a save over it (its path, size and digest are the reader's to fill in).
     std::shared_ptr<DxfSource> source() const;

@@ -201,10 +201,17 @@ DxfImport::Prepared DxfImport::prepare(DxfItemMaker &maker, const QString &path,
 
     // Each text is laid out once for both passes.
     const QDXFGraphicsTextItem::SizeMemo sizes;
+    // The two passes' share of the progress: the texts' layout makes them slow.
+    const auto passes = [&progress](int from, int to) {
+        return [&progress, from, to](double done) {
+            if (progress)
+                progress(from + int((to - from) * done));
+        };
+    };
     QRectF extents;
     {
         ReadDXFValues measure(nullptr);
-        if (!collector.replay(measure, &report, stop)) {
+        if (!collector.replay(measure, &report, stop, passes(70, 80))) {
             result.cancelled = true;
             return result;
         }
@@ -226,7 +233,7 @@ DxfImport::Prepared DxfImport::prepare(DxfItemMaker &maker, const QString &path,
             scale = 1.0;
     }
     ReadDXFValues draw(&maker);
-    if (!collector.replay(draw, nullptr, stop)) {
+    if (!collector.replay(draw, nullptr, stop, passes(80, 95))) {
         result.cancelled = true;
         return result;
     }

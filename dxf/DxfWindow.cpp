@@ -866,6 +866,8 @@ void DxfWindow::readDXFFile(const QString &path)
     m_readProgress = progress;
     connect(progress, &QProgressDialog::canceled, this, &DxfWindow::cancelDrawingReading);
     connect(m_drawingReading, &DxfReading::progress, progress, &QProgressDialog::setValue);
+    // Shown once the reading takes longer than its minimum, whatever the steps between.
+    progress->setValue(0);
     connect(m_drawingReading, &DxfReading::finished, this, &DxfWindow::drawingPrepared);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_waitCursor = true;

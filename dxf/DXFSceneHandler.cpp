@@ -206,11 +206,6 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
     return false;
 }
 
-QString DXFSceneHandler::saveLosses() const
-{
-    return DxfDrawingWriter(*this).losses();
-}
-
 void DXFSceneHandler::beforeEdit(const DXFEditAction &action)
 {
     // What the items read from the file were before their first edit.

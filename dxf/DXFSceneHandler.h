@@ -73,8 +73,6 @@ public:
     // (DxfDrawingWriter), else as DXF R2000; false when the file could not
     // be written, with the system's reason in error.
     bool writeDXF(const QString &path, QString *error = nullptr) const;
-    // What such a save cannot keep of the file read, for the user; empty when nothing.
-    QString saveLosses() const;
 
     static QPen penFromColorIndex(int index);
     static int nearestColorIndex(const QColor &color);

@@ -593,6 +593,7 @@ void DxfCollector::noteGroup(const DxfLineStream::Group &group)
     } else if (code == 5 && m_variable == "$HANDSEED") {
         m_source->handseedOffset = group.valueOffset;
         m_source->handseedLength = group.lineLength;
+        m_source->handseed = QByteArray::fromRawData(value, qMin(length, 16)).toULongLong(nullptr, 16);
     }
     if ((code == 1 || code == 3) && seen.kind == m_mtextKind) {
         // The whole text, however long: what the window shows of it is its own affair.

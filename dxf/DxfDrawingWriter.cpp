@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -414,26 +415,30 @@ QByteArray DxfDrawingWriter::signature(const DXFSceneHandler &overlay, const QGr
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
-QByteArray DxfDrawingWriter::intactSource() const
+namespace {
+
+// The file the drawing was read from, when it is still what was read; empty otherwise.
+QByteArray intactFile(const DxfSource &source)
 {
-    const std::shared_ptr<const DxfSource> source = m_overlay.source();
-    if (!source || !source->isValid())
+    if (!source.isValid())
         return QByteArray();
-    QFile file(source->path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < source->size)
+    QFile file(source.path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < source.size || file.size() > std::numeric_limits<int>::max())
         return QByteArray();
     QByteArray bytes = file.readAll();
-    if (bytes.size() < source->size ||
-        QCryptographicHash::hash(QByteArray::fromRawData(bytes.constData(), int(source->size)),
-                                 QCryptographicHash::Sha1) != source->digest)
+    if (bytes.size() < source.size ||
+        QCryptographicHash::hash(QByteArray::fromRawData(bytes.constData(), int(source.size)),
+                                 QCryptographicHash::Sha1) != source.digest)
         return QByteArray();
     return bytes;
 }
 
+} // namespace
+
 QString DxfDrawingWriter::losses() const
 {
     const std::shared_ptr<const DxfSource> source = m_overlay.source();
-    if (!source || !intactSource().isEmpty())
+    if (!source)
         return QString();
     // Written whole, the drawing keeps only what the window shows.
     QVector<bool> shown(source->entities.size(), false);
@@ -458,109 +463,143 @@ QString DxfDrawingWriter::losses() const
     return text;
 }
 
-bool DxfDrawingWriter::write(const QString &path, QString *error) const
+DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
 {
     const std::shared_ptr<const DxfSource> source = m_overlay.source();
-    const QByteArray file = intactSource();
+    if (!source || !source->isValid())
+        return freshPlan();
+    // The file as it was, with the entities the user changed written anew.
+    const DxfSource &src = *source;
+    Plan plan;
+    plan.source = source;
     // The drawing's own items, in the order they lie: not what belongs to
     // them (labels, a circle's centre mark), which no one drew.
     const QList<QGraphicsItem *> items = m_overlay.itemGroup()->childItems();
-    const QGraphicsItem *group = m_overlay.itemGroup();
-    QByteArray out;
-    if (!file.isEmpty()) {
-        // The file as it was, with the entities the user changed written anew.
-        const DxfSource &src = *source;
-        const DL_Codes::version version = src.hasHandles() ? DL_Codes::AC1015 : DL_Codes::AC1009;
-        EntityWriter entities(version, DxfText::codecFor(src.version, src.codePage), group);
-        quint64 handle = src.largestHandle + 1;
-        if (src.handseedOffset >= 0) {
-            bool ok = false;
-            const quint64 seed = file.mid(int(src.handseedOffset), src.handseedLength).trimmed().toULongLong(&ok, 16);
-            if (ok)
-                handle = qMax(handle, seed);
-        }
-        entities.writer().setNextHandle(handle);
-        QVector<QVector<int>> itemsOf(src.entities.size());
-        QVector<int> drawn;
-        for (int i = 0; i < items.size(); ++i) {
-            const int entity = m_overlay.originOf(items.at(i)).entity;
-            if (entity >= 0 && entity < itemsOf.size())
-                itemsOf[entity] << i;
-            else
-                drawn << i;
-        }
-        QByteArray body;
-        const auto rewrite = [&](int i, const QByteArray &layer, int colour) {
-            QGraphicsItem *item = items.at(i);
-            if (!item->isVisible())
-                return;
-            const bool sameText = [&] {
-                auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
-                return text && !text->source.isEmpty() && text->text() == text->sourceShown;
-            }();
-            entities.write(item, layer, colour, sameText);
-        };
-        for (int e = 0; e < src.entities.size(); ++e) {
-            const DxfSource::Entity &entity = src.entities.at(e);
-            const QVector<int> &own = itemsOf.at(e);
-            const bool asRead = std::all_of(own.cbegin(), own.cend(), [&](int i) {
-                return items.at(i)->isVisible() && m_overlay.isAsRead(items.at(i));
-            });
-            if (asRead) {
-                body += file.mid(int(entity.offset), int(entity.length));
-                continue;
-            }
-            for (const int i : own) {
-                QGraphicsItem *item = items.at(i);
-                const DxfOrigin origin = m_overlay.originOf(item);
-                // The colour the file gave stays unless the user gave another.
-                const QColor now = m_overlay.drawnPen(item).color();
-                const int colour = m_overlay.colourAsRead(item) == now ? origin.colour : DxfPalette::nearestIndex(now);
-                const QByteArray layer = src.layers.value(origin.layer, QByteArray("0"));
-                BufferWriter &dw = entities.writer();
-                const int before = dw.bytes.size();
-                rewrite(i, layer, colour);
-                body += dw.bytes.mid(before);
-                dw.bytes.truncate(before);
-            }
-        }
-        for (const int i : qAsConst(drawn)) {
-            BufferWriter &dw = entities.writer();
-            const int before = dw.bytes.size();
-            rewrite(i, "0", DxfPalette::nearestIndex(m_overlay.drawnPen(items.at(i)).color()));
-            body += dw.bytes.mid(before);
-            dw.bytes.truncate(before);
-        }
-        // The file's own line ends.
-        const int firstEnd = file.indexOf('\n');
-        if (firstEnd > 0 && file.at(firstEnd - 1) == '\r')
-            body.replace("\n", "\r\n").replace("\r\r\n", "\r\n");
-        QByteArray header = file.left(int(src.entitiesBegin));
-        const unsigned long next = entities.writer().getNextHandle();
-        if (src.hasHandles() && src.handseedOffset >= 0 && next > handle)
-            header.replace(int(src.handseedOffset), src.handseedLength, QByteArray::number(qulonglong(next), 16).toUpper());
-        out = header + body + file.mid(int(src.entitiesEnd));
-    } else {
-        // Texts in the code page the file declares.
-        EntityWriter entities(DL_Codes::AC1015, DxfText::codecFor("AC1015", DxfText::savedCodePage), group);
-        BufferWriter &dw = entities.writer();
-        writeTables(entities.dxf(), dw);
-        dw.sectionEntities();
-        for (QGraphicsItem *item : items) {
-            if (!item->isVisible())
-                continue;
-            const QColor colour = m_overlay.drawnPen(item).color();
-            auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
-            const bool sameText = text && !text->source.isEmpty() && text->text() == text->sourceShown &&
-                                  m_overlay.colourAsRead(item) == colour;
-            entities.write(item, "0", DxfPalette::nearestIndex(colour), sameText);
-        }
-        dw.sectionEnd();
-        entities.dxf().writeObjects(dw, "MY_OBJECTS");
-        entities.dxf().writeAppDictionary(dw);
-        entities.dxf().writeObjectsEnd(dw);
-        dw.dxfEOF();
-        out = dw.bytes;
+    const DL_Codes::version version = src.hasHandles() ? DL_Codes::AC1015 : DL_Codes::AC1009;
+    EntityWriter entities(version, DxfText::codecFor(src.version, src.codePage), m_overlay.itemGroup());
+    BufferWriter &dw = entities.writer();
+    plan.firstHandle = qMax<quint64>(src.largestHandle + 1, src.handseed);
+    dw.setNextHandle(plan.firstHandle);
+    QVector<QVector<int>> itemsOf(src.entities.size());
+    QVector<int> drawn;
+    for (int i = 0; i < items.size(); ++i) {
+        const int entity = m_overlay.originOf(items.at(i)).entity;
+        if (entity >= 0 && entity < itemsOf.size())
+            itemsOf[entity] << i;
+        else
+            drawn << i;
     }
-    return FileSaver::save(path, out, error);
+    const auto rewrite = [&](int i, const QByteArray &layer, int colour) {
+        QGraphicsItem *item = items.at(i);
+        if (!item->isVisible())
+            return;
+        auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
+        const bool sameText = text && !text->source.isEmpty() && text->text() == text->sourceShown;
+        dw.bytes.clear();
+        if (entities.write(item, layer, colour, sameText))
+            plan.pieces.append(Piece{0, 0, dw.bytes});
+    };
+    for (int e = 0; e < src.entities.size(); ++e) {
+        const DxfSource::Entity &entity = src.entities.at(e);
+        const QVector<int> &own = itemsOf.at(e);
+        const bool asRead = std::all_of(own.cbegin(), own.cend(), [&](int i) {
+            return items.at(i)->isVisible() && m_overlay.isAsRead(items.at(i));
+        });
+        if (asRead) {
+            // Runs of entities as read are copied as one.
+            if (!plan.pieces.isEmpty() && plan.pieces.last().bytes.isEmpty() &&
+                plan.pieces.last().offset + plan.pieces.last().length == entity.offset)
+                plan.pieces.last().length += entity.length;
+            else
+                plan.pieces.append(Piece{entity.offset, entity.length, QByteArray()});
+            continue;
+        }
+        for (const int i : own) {
+            QGraphicsItem *item = items.at(i);
+            const DxfOrigin origin = m_overlay.originOf(item);
+            // The colour the file gave stays unless the user gave another.
+            const QColor now = m_overlay.drawnPen(item).color();
+            const int colour = m_overlay.colourAsRead(item) == now ? origin.colour : DxfPalette::nearestIndex(now);
+            rewrite(i, src.layers.value(origin.layer, QByteArray("0")), colour);
+        }
+    }
+    for (const int i : qAsConst(drawn))
+        rewrite(i, "0", DxfPalette::nearestIndex(m_overlay.drawnPen(items.at(i)).color()));
+    plan.nextHandle = dw.getNextHandle();
+    return plan;
+}
+
+DxfDrawingWriter::Plan DxfDrawingWriter::freshPlan() const
+{
+    // Texts in the code page the file declares.
+    EntityWriter entities(DL_Codes::AC1015, DxfText::codecFor("AC1015", DxfText::savedCodePage),
+                          m_overlay.itemGroup());
+    BufferWriter &dw = entities.writer();
+    writeTables(entities.dxf(), dw);
+    dw.sectionEntities();
+    const QList<QGraphicsItem *> items = m_overlay.itemGroup()->childItems();
+    for (QGraphicsItem *item : items) {
+        if (!item->isVisible())
+            continue;
+        const QColor colour = m_overlay.drawnPen(item).color();
+        auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
+        const bool sameText = text && !text->source.isEmpty() && text->text() == text->sourceShown &&
+                              m_overlay.colourAsRead(item) == colour;
+        entities.write(item, "0", DxfPalette::nearestIndex(colour), sameText);
+    }
+    dw.sectionEnd();
+    entities.dxf().writeObjects(dw, "MY_OBJECTS");
+    entities.dxf().writeAppDictionary(dw);
+    entities.dxf().writeObjectsEnd(dw);
+    dw.dxfEOF();
+    Plan plan;
+    plan.pieces.append(Piece{0, 0, dw.bytes});
+    return plan;
+}
+
+DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QString &path)
+{
+    Outcome outcome;
+    QByteArray out;
+    if (plan.source) {
+        const DxfSource &src = *plan.source;
+        const QByteArray file = intactFile(src);
+        if (file.isEmpty()) {
+            outcome.sourceChanged = true;
+            return outcome;
+        }
+        // The new entities take the file's own line ends.
+        const int firstEnd = file.indexOf('\n');
+        const bool crlf = firstEnd > 0 && file.at(firstEnd - 1) == '\r';
+        QByteArray header = file.left(int(src.entitiesBegin));
+        if (src.hasHandles() && src.handseedOffset >= 0 && plan.nextHandle > plan.firstHandle)
+            header.replace(int(src.handseedOffset), src.handseedLength,
+                           QByteArray::number(qulonglong(plan.nextHandle), 16).toUpper());
+        out.reserve(file.size());
+        out += header;
+        for (const Piece &piece : plan.pieces) {
+            if (piece.bytes.isEmpty())
+                out.append(file.constData() + piece.offset, int(piece.length));
+            else if (crlf)
+                out += QByteArray(piece.bytes).replace("\n", "\r\n");
+            else
+                out += piece.bytes;
+        }
+        out.append(file.constData() + src.entitiesEnd, int(file.size() - src.entitiesEnd));
+    } else {
+        for (const Piece &piece : plan.pieces)
+            out += piece.bytes;
+    }
+    outcome.ok = FileSaver::save(path, out, &outcome.error);
+    return outcome;
+}
+
+bool DxfDrawingWriter::write(const QString &path, QString *error) const
+{
+    Outcome outcome = write(plan(), path);
+    if (outcome.sourceChanged)
+        outcome = write(freshPlan(), path);
+    if (!outcome.ok && error)
+        *error = outcome.error;
+    return outcome.ok;
 }

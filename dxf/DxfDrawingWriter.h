@@ -1,9 +1,14 @@
 #pragma once
 
+#include "dxf/DxfSource.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QPen>
 #include <QString>
+#include <QVector>
+
+#include <memory>
 
 class DXFSceneHandler;
 class QGraphicsItem;
@@ -20,13 +25,46 @@ class DxfDrawingWriter
     Q_DECLARE_TR_FUNCTIONS(DxfDrawingWriter)
 
 public:
+    // A save as made on the window's thread, from the items; written on any
+    // thread. Over the file read: the file's bytes from offset for length,
+    // or the bytes given (entities written anew).
+    struct Piece
+    {
+        qint64 offset = 0;
+        qint64 length = 0;
+        QByteArray bytes;
+    };
+    struct Plan
+    {
+        // The file the pieces come from; null when the pieces are the whole file.
+        std::shared_ptr<const DxfSource> source;
+        QVector<Piece> pieces;
+        // The handles given to new entities: the file's handle seed follows them.
+        quint64 firstHandle = 0;
+        quint64 nextHandle = 0;
+    };
+    struct Outcome
+    {
+        bool ok = false;
+        // The file read is no longer what it was: nothing was written.
+        bool sourceChanged = false;
+        QString error;
+    };
+
     explicit DxfDrawingWriter(const DXFSceneHandler &overlay);
 
-    // What a save cannot keep of the file the drawing was read from, for the
-    // user (empty when it keeps everything, or the drawing has no file):
-    // the file changed or went since it was read.
+    // The drawing saved over the file it was read from, or written whole
+    // when it has none.
+    Plan plan() const;
+    // The drawing written whole, as the window shows it.
+    Plan freshPlan() const;
+    // What the whole drawing written by freshPlan cannot keep of the file it
+    // was read from, for the user; empty for a drawing made here.
     QString losses() const;
-    // Writes the file whole or not at all; false with the reason in *error.
+    // Writes the file whole or not at all (off the window's thread).
+    static Outcome write(const Plan &plan, const QString &path);
+    // Both steps at once: written whole when the file read has changed.
+    // False with the reason in *error.
     bool write(const QString &path, QString *error) const;
 
     // What an item is as an entity, to tell whether an edit changed it:
@@ -34,8 +72,5 @@ public:
     static QByteArray signature(const DXFSceneHandler &overlay, const QGraphicsItem *item, const QPen &pen);
 
 private:
-    // The file the drawing was read from, when it is still what was read.
-    QByteArray intactSource() const;
-
     const DXFSceneHandler &m_overlay;
 };

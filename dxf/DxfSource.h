@@ -45,6 +45,7 @@ struct DxfSource
     // -1 when the header has none; the largest handle met in the file.
     qint64 handseedOffset = -1;
     int handseedLength = 0;
+    quint64 handseed = 0;
     quint64 largestHandle = 0;
     QVector<Entity> entities;
     QVector<QByteArray> kinds;

@@ -4,6 +4,7 @@
 #include "dxf/DXFGraphicsScene.h"
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfDrawingWriter.h"
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfImport.h"
 #include "dxf/DxfLog.h"
@@ -1126,15 +1127,8 @@ void DxfWindow::saveDXFFile()
     bool saved = false;
     QString error;
     if (suffix.compare(QLatin1String("dxf"), Qt::CaseInsensitive) == 0) {
-        // What the file read held and the save cannot keep is named first.
-        const QString losses = m_handler->saveLosses();
-        if (!losses.isEmpty() &&
-            Prompt::question(this, tr("Save DXF File"), losses + QStringLiteral("\n\n") + tr("Save it anyway?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-            return;
-        saved = m_handler->writeDXF(path, &error);
-        if (saved)
-            m_savedChanges = m_handler->history().changes();
+        saveDrawing(path, DxfDrawingWriter(*m_handler).plan());
+        return;
     } else {
         if (suffix.isEmpty())
             path += QStringLiteral(".png");
@@ -1154,6 +1148,42 @@ void DxfWindow::saveDXFFile()
         Prompt::warning(this, tr("Error!"),
                         tr("The file could not be saved:") + QLatin1Char(' ') + path +
                             (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
+}
+
+void DxfWindow::saveDrawing(const QString &path, const DxfDrawingWriter::Plan &plan)
+{
+    // Made here from the items, written beside the window: reading the file
+    // the drawing came from and writing the new one take as long as they are big.
+    const QPointer<DXFSceneHandler> overlay = m_handler;
+    const int changes = m_handler->history().changes();
+    ++m_savesRunning;
+    auto *watcher = new QFutureWatcher<DxfDrawingWriter::Outcome>(this);
+    connect(watcher, &QFutureWatcher<DxfDrawingWriter::Outcome>::finished, this, [=] {
+        watcher->deleteLater();
+        --m_savesRunning;
+        const DxfDrawingWriter::Outcome outcome = watcher->result();
+        if (outcome.sourceChanged && overlay) {
+            // What the file read held and the save cannot keep is named first; nothing is written yet.
+            const QString losses = DxfDrawingWriter(*overlay).losses();
+            if (Prompt::question(this, tr("Save DXF File"), losses + QStringLiteral("\n\n") + tr("Save it anyway?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes &&
+                overlay) {
+                saveDrawing(path, DxfDrawingWriter(*overlay).freshPlan());
+                return;
+            }
+            emit drawingSaved(false);
+            return;
+        }
+        if (!outcome.ok) {
+            Prompt::warning(this, tr("Error!"),
+                            tr("The file could not be saved:") + QLatin1Char(' ') + path +
+                                (outcome.error.isEmpty() ? QString() : QLatin1Char('\n') + outcome.error));
+        } else if (overlay && overlay == m_handler) {
+            m_savedChanges = changes;
+        }
+        emit drawingSaved(outcome.ok);
+    });
+    watcher->setFuture(QtConcurrent::run([plan, path] { return DxfDrawingWriter::write(plan, path); }));
 }
 
 void DxfWindow::saveDXFImage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dxf/DxfDrawingWriter.h"
 #include "dxf/DxfWindowControl.h"
 #include "widgets/AuxiliaryWindow.h"
 
@@ -105,6 +106,8 @@ signals:
     void outlinesReady();
     // A drawing read is in the window (opened), or was refused or cancelled.
     void drawingRead(bool opened);
+    // A save as DXF has ended: written, or failed (told) or not wanted.
+    void drawingSaved(bool saved);
 
 public slots:
     void changeScene(const QImage &image) override;
@@ -155,6 +158,8 @@ public slots:
     // end. On failure or Cancel the overlay shown before stays.
     void readDXFFile(const QString &path);
     bool isReadingDrawing() const;
+    // A save as DXF is being written beside the window.
+    bool isSavingDrawing() const { return m_savesRunning > 0; }
     // The Cancel of the reading's progress: the drawing shown stays.
     void cancelDrawingReading();
     void addDummyDXF();
@@ -187,6 +192,8 @@ private:
     // Asks before a drawing that holds work is replaced.
     bool drawingMayBeReplaced();
 
+    // Writes a save of the drawing beside the window; tells its outcome.
+    void saveDrawing(const QString &path, const DxfDrawingWriter::Plan &plan);
     // The reading's items are made: they join the overlay a slice at a time.
     void drawingPrepared();
     void adoptSlice();
@@ -212,6 +219,7 @@ private:
     bool m_fitWhenRead = false;
     // The overlay's count of changes when it was last saved as DXF.
     int m_savedChanges = 0;
+    int m_savesRunning = 0;
     bool m_blankOverlay = false;
     DXFSceneHandler *m_handler = nullptr;
     double m_drawingScale = 1.0;

@@ -154,6 +154,7 @@ void TestDxfEditing::saveAs(const QString &path)
 {
     m_prompt->files.enqueue(path);
     QTest::keyClick(window(), Qt::Key_F10);
+    QTest::qWaitFor([this] { return !window()->isSavingDrawing(); }, 30000);
 }
 
 void TestDxfEditing::init()

@@ -94,6 +94,7 @@ private:
     // Opens a drawing as the window does, beside it: true once it is in the window.
     static bool openDrawing(DxfWindow *window, const QString &path);
     static void waitForDrawing(DxfWindow *window);
+    static void waitForSave(DxfWindow *window);
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompt> m_prompt;
@@ -133,6 +134,11 @@ bool TestDxfWindow::openDrawing(DxfWindow *window, const QString &path)
 void TestDxfWindow::waitForDrawing(DxfWindow *window)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!window->isReadingDrawing(), 30000);
+}
+
+void TestDxfWindow::waitForSave(DxfWindow *window)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isSavingDrawing(), 30000);
 }
 
 void TestDxfWindow::placeholderSize_data()
@@ -451,6 +457,7 @@ void TestDxfWindow::saveAsDxfOrPng()
     m_prompt->files.enqueue(m_dir->path() + QLatin1Char('/') + name);
     QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &f10);
+    waitForSave(window);
     const QString path = m_dir->path() + QLatin1Char('/') + written;
     QVERIFY(QFileInfo::exists(path));
     if (dxf) {
@@ -492,6 +499,7 @@ void TestDxfWindow::saveDialogNamesItsKindsInTheUsersLanguage()
     };
     QTimer::singleShot(0, read);
     QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    waitForSave(window);
     Prompt::setHandler(m_prompt.get());
 
     QCOMPARE(offered, (QStringList{QStringLiteral("DXF-Datei(*.dxf)"), QStringLiteral("Bild(*.png *.PNG)")}));
@@ -514,6 +522,7 @@ void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
     const QString missing = m_dir->path() + QStringLiteral("/missing/") + name;
     m_prompt->files.enqueue(missing);
     QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    waitForSave(window);
     QCOMPARE(m_prompt->messages.size(), 1);
     QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Warning);
     QVERIFY(m_prompt->messages.first().text.contains(missing));
@@ -529,6 +538,7 @@ void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     m_prompt->files.enqueue(old);
     QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    waitForSave(window);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile file(old);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -547,8 +557,8 @@ void TestDxfWindow::aFullDiskKeepsTheOldFile_data()
 }
 
 // A drawing or picture that does not fit on the disk leaves the file there
-// as it was and nothing beside it. The DXF library writes by path, so its
-// disk is the process's file-size limit; the picture goes through the saver.
+// as it was and nothing beside it: both go through the saver (and a writer
+// by path would meet the process's file-size limit).
 void TestDxfWindow::aFullDiskKeepsTheOldFile()
 {
     QFETCH(QString, name);
@@ -566,6 +576,7 @@ void TestDxfWindow::aFullDiskKeepsTheOldFile()
         if (!limit.isActive())
             QSKIP("no file-size limit here");
         QTest::mouseClick(window->saveButton, Qt::LeftButton);
+        waitForSave(window);
     }
     QCOMPARE(m_prompt->messages.size(), 1);
     const QString text = m_prompt->messages.first().text;

@@ -49,6 +49,29 @@ namespace {
 constexpr int lineCount = 100000;
 const QSize windowSize(1600, 900);
 
+struct DoNothing : DL_CreationAdapter
+{
+};
+
+// dxflib's bare parse of a file into a creation interface that does nothing: the floor.
+void parseBare(benchmark::State &state, const QString &file)
+{
+    const std::string path = file.toStdString();
+    for (auto _ : state) {
+        DoNothing nothing;
+        DL_Dxf dxf;
+        benchmark::DoNotOptimize(dxf.in(path, &nothing));
+    }
+}
+
+// A drawing's text written once for all the runs.
+void writeOnce(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
 struct Line
 {
     double x1, y1, x2, y2;
@@ -105,29 +128,6 @@ QString drawingPath(Pens pens = OnePen)
         writeOnce(p, bytes);
     }
     return p;
-}
-
-struct DoNothing : DL_CreationAdapter
-{
-};
-
-// dxflib's bare parse of a file into a creation interface that does nothing: the floor.
-void parseBare(benchmark::State &state, const QString &file)
-{
-    const std::string path = file.toStdString();
-    for (auto _ : state) {
-        DoNothing nothing;
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(path, &nothing));
-    }
-}
-
-// A drawing's text written once for all the runs.
-void writeOnce(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
 }
 
 constexpr int directionCount = 70000;
@@ -261,9 +261,8 @@ DxfWindow &drawingAtFullView(benchmark::State &state, Pens pens = OnePen)
 }
 
 // From the open command to the drawing painted in the window.
-void openToPainted(benchmark::State &state)
+void openAndPaint(benchmark::State &state, const QString &path)
 {
-    const QString path = drawingPath();
     DxfWindow &w = window();
     for (auto _ : state) {
         if (!openDrawing(w, path))
@@ -277,6 +276,11 @@ void openToPainted(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+void openToPainted(benchmark::State &state)
+{
+    openAndPaint(state, drawingPath());
 }
 
 // The drawing of long texts: 2,000 MTEXTs of 4,000 characters, with codes
@@ -334,22 +338,9 @@ void readTexts(benchmark::State &state)
     }
 }
 
-// From the open command to the drawing painted in the window.
 void openTextsToPainted(benchmark::State &state)
 {
-    const QString path = textsPath(Texts(state.range(0)));
-    DxfWindow &w = window();
-    for (auto _ : state) {
-        if (!openDrawing(w, path))
-            state.SkipWithError("the drawing was not read");
-        w.setFormat(true);
-        w.repaint();
-        state.PauseTiming();
-        w.removeDXFFile();
-        w.addDummyDXF();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    openAndPaint(state, textsPath(Texts(state.range(0))));
 }
 
 // The plain text of one text: of codes without their ';', or of letters.

@@ -293,6 +293,8 @@ private slots:
 private:
     static void drawings();
     DxfImport::Result open(const QString &path);
+    // The overlay saved (every entity changed first when edited) and read back by ezdxf.
+    Drawn savedAndReadBack(bool edited, QString *error);
 
     QTemporaryDir m_drawings;
     QTemporaryDir m_counted;
@@ -398,6 +400,16 @@ void recolourEverything(DXFSceneHandler &overlay)
 
 } // namespace
 
+Drawn TestDxfGeometry::savedAndReadBack(bool edited, QString *error)
+{
+    if (edited)
+        recolourEverything(*m_handler);
+    const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
+    if (!m_handler->writeDXF(saved, error))
+        return Drawn();
+    return readWithEzdxf(saved, error);
+}
+
 void TestDxfGeometry::savedAsTheDrawingHasIt()
 {
     QFETCH(QString, name);
@@ -410,11 +422,7 @@ void TestDxfGeometry::savedAsTheDrawingHasIt()
     // texts stay mirrored, texts keep their codes and their letters in the
     // drawing's code page, references are written as what they draw.
     for (const bool edited : {false, true}) {
-        if (edited)
-            recolourEverything(*m_handler);
-        const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
-        QVERIFY(m_handler->writeDXF(saved));
-        const Drawn written = readWithEzdxf(saved, &error);
+        const Drawn written = savedAndReadBack(edited, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QString why;
         QVERIFY2(sameDrawing(written, theirs, &why), qPrintable(why));
@@ -455,11 +463,7 @@ void TestDxfGeometry::longTextsAreKeptWhole()
     QVERIFY(theirs.texts.first().text.startsWith(ours.texts.first().text));
 
     for (const bool edited : {false, true}) {
-        if (edited)
-            recolourEverything(*m_handler);
-        const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
-        QVERIFY(m_handler->writeDXF(saved));
-        const Drawn written = readWithEzdxf(saved, &error);
+        const Drawn written = savedAndReadBack(edited, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(written.written, theirs.written);
     }
@@ -476,11 +480,8 @@ void TestDxfGeometry::utf8IsReadAcrossChunks()
     QCOMPARE(ours.texts.size(), 1);
     QCOMPARE(ours.texts.first().text, text.left(DxfItemMaker::shownTextLimit));
 
-    recolourEverything(*m_handler);
-    const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
-    QVERIFY(m_handler->writeDXF(saved));
     QString error;
-    const Drawn written = readWithEzdxf(saved, &error);
+    const Drawn written = savedAndReadBack(true, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(written.written, QStringList{text});
 }

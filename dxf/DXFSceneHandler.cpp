@@ -196,14 +196,47 @@ void DXFSceneHandler::moveItem(double dx, double dy)
 // ---------------------------------------------------------------------------
 // Writing
 
-bool DXFSceneHandler::writeDXF(const QString &path, QString *error) const
+bool DXFSceneHandler::writeDXF(const QString &path, QString *error)
 {
-    QString reason;
-    if (DxfDrawingWriter(*this).write(path, &reason))
-        return true;
-    if (error)
-        *error = reason;
-    return false;
+    DxfDrawingWriter::Plan plan = DxfDrawingWriter(*this).plan();
+    DxfDrawingWriter::Outcome outcome = DxfDrawingWriter::write(plan, path);
+    if (outcome.sourceChanged) {
+        plan = DxfDrawingWriter(*this).freshPlan();
+        outcome = DxfDrawingWriter::write(plan, path);
+    }
+    if (!outcome.ok) {
+        if (error)
+            *error = outcome.error;
+        return false;
+    }
+    takeSavedFile(plan, outcome.saved);
+    return true;
+}
+
+void DXFSceneHandler::takeSavedFile(const DxfDrawingWriter::Plan &plan, const std::shared_ptr<const DxfSource> &saved)
+{
+    if (!saved)
+        return;
+    const int before = m_source ? m_source->entities.size() : 0;
+    QVector<int> moved(before, -1);
+    QHash<const QGraphicsItem *, DxfOrigin> origins;
+    for (int n = 0; n < plan.produced.size(); ++n) {
+        const DxfDrawingWriter::Produced &entity = plan.produced.at(n);
+        if (entity.oldEntity >= 0 && entity.oldEntity < before)
+            moved[entity.oldEntity] = n;
+        else if (entity.item)
+            origins.insert(entity.item, DxfOrigin{n, entity.layer, entity.colour});
+    }
+    // The items of entities copied as they were come from where those went.
+    for (auto it = m_origins.cbegin(); it != m_origins.cend(); ++it) {
+        const int entity = it->entity;
+        if (!origins.contains(it.key()) && entity >= 0 && entity < before && moved.at(entity) >= 0)
+            origins.insert(it.key(), DxfOrigin{moved.at(entity), it->layer, it->colour});
+    }
+    m_origins = origins;
+    // Every item is now as the file has it.
+    m_asRead.clear();
+    m_source = saved;
 }
 
 void DXFSceneHandler::beforeEdit(const DXFEditAction &action)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dxf/DXFScene.h"
+#include "dxf/DxfDrawingWriter.h"
 #include "dxf/DxfItemMaker.h"
 #include "dxf/DxfSource.h"
 
@@ -61,6 +62,9 @@ public:
     QColor colourAsRead(QGraphicsItem *item) const;
     // The file the drawing was read from, for a save over it; null for one drawn here.
     void setSource(const std::shared_ptr<const DxfSource> &source);
+    // The file a save wrote (plan's, see DxfDrawingWriter) is the drawing's
+    // file from now on: each item comes from the entity it was written as.
+    void takeSavedFile(const DxfDrawingWriter::Plan &plan, const std::shared_ptr<const DxfSource> &saved);
     std::shared_ptr<const DxfSource> source() const { return m_source; }
     // Outlines of the picture's edges, each an open polygon of the drawing.
     void addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher);
@@ -72,7 +76,7 @@ public:
     // the file it was read from as that file with the user's changes
     // (DxfDrawingWriter), else as DXF R2000; false when the file could not
     // be written, with the system's reason in error.
-    bool writeDXF(const QString &path, QString *error = nullptr) const;
+    bool writeDXF(const QString &path, QString *error = nullptr);
 
     static QPen penFromColorIndex(int index);
     static int nearestColorIndex(const QColor &color);

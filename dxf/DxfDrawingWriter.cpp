@@ -389,6 +389,101 @@ void writeTables(DL_Dxf &dxf, BufferWriter &dw)
     dw.sectionEnd();
 }
 
+// The index of layer "0" among the plan's layers, added when it is not there.
+int layerZero(DxfDrawingWriter::Plan &plan)
+{
+    const int found = plan.layers.indexOf(QByteArray("0"));
+    if (found >= 0)
+        return found;
+    plan.layers.append(QByteArray("0"));
+    return plan.layers.size() - 1;
+}
+
+// The file written, read back as a drawing's file (where its entities lie,
+// its version and handles), so that a save over it copies it in turn. Null
+// when its entities are not the ones the plan made.
+std::shared_ptr<DxfSource> scanned(const QByteArray &out, const DxfDrawingWriter::Plan &plan, const QString &path)
+{
+    auto source = std::make_shared<DxfSource>();
+    source->path = path;
+    source->size = out.size();
+    source->digest = QCryptographicHash::hash(out, QCryptographicHash::Sha1);
+    source->layers = plan.layers;
+    if (plan.source) {
+        source->version = plan.source->version;
+        source->codePage = plan.source->codePage;
+        source->largestHandle = plan.source->largestHandle;
+    } else {
+        source->version = "AC1015";
+        source->codePage = DxfText::savedCodePage;
+    }
+    if (plan.nextHandle > 0)
+        source->largestHandle = qMax<quint64>(source->largestHandle, plan.nextHandle - 1);
+    QHash<QByteArray, int> kinds;
+    qint64 at = 0;
+    qint64 groupAt = 0;
+    bool codeLine = true;
+    int code = -1;
+    QByteArray variable;
+    bool expectSection = false;
+    bool inEntities = false;
+    const int begin = out.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    at = begin;
+    while (at < out.size()) {
+        int end = out.indexOf('\n', int(at));
+        if (end < 0)
+            end = out.size();
+        QByteArray line = out.mid(int(at), end - int(at));
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QByteArray value = line.trimmed();
+        if (codeLine) {
+            groupAt = at;
+            code = value.toInt();
+        } else if (code == 0) {
+            if (inEntities && !source->entities.isEmpty() && source->entities.last().length < 0)
+                source->entities.last().length = groupAt - source->entities.last().offset;
+            if (value == "ENDSEC" && inEntities) {
+                source->entitiesEnd = groupAt;
+                inEntities = false;
+            } else if (inEntities && (value == "VERTEX" || value == "SEQEND" || value == "ATTRIB") &&
+                       !source->entities.isEmpty()) {
+                source->entities.last().length = -1;
+            } else if (inEntities) {
+                DxfSource::Entity entity;
+                entity.offset = groupAt;
+                entity.length = -1;
+                const auto known = kinds.constFind(value);
+                entity.kind = known != kinds.constEnd() ? known.value() : source->kinds.size();
+                if (known == kinds.constEnd()) {
+                    kinds.insert(value, entity.kind);
+                    source->kinds.append(value);
+                }
+                source->entities.append(entity);
+            }
+            expectSection = value == "SECTION";
+            variable.clear();
+        } else if (code == 2 && expectSection) {
+            expectSection = false;
+            if (value == "ENTITIES" && source->entitiesBegin < 0) {
+                inEntities = true;
+                source->entitiesBegin = end + 1;
+            }
+        } else if (code == 9) {
+            variable = value;
+        } else if (code == 5 && variable == "$HANDSEED") {
+            source->handseedOffset = at;
+            source->handseedLength = line.size();
+            source->handseed = value.toULongLong(nullptr, 16);
+        }
+        codeLine = !codeLine;
+        at = qint64(end) + 1;
+    }
+    if (source->entities.size() != plan.produced.size() || !source->isValid())
+        return nullptr;
+    return source;
+}
+
 } // namespace
 
 DxfDrawingWriter::DxfDrawingWriter(const DXFSceneHandler &overlay) : m_overlay(overlay) {}
@@ -472,6 +567,7 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
     const DxfSource &src = *source;
     Plan plan;
     plan.source = source;
+    plan.layers = src.layers;
     // The drawing's own items, in the order they lie: not what belongs to
     // them (labels, a circle's centre mark), which no one drew.
     const QList<QGraphicsItem *> items = m_overlay.itemGroup()->childItems();
@@ -489,15 +585,17 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
         else
             drawn << i;
     }
-    const auto rewrite = [&](int i, const QByteArray &layer, int colour) {
+    const auto rewrite = [&](int i, int layer, int colour) {
         QGraphicsItem *item = items.at(i);
         if (!item->isVisible())
             return;
         auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
         const bool sameText = text && !text->source.isEmpty() && text->text() == text->sourceShown;
         dw.bytes.clear();
-        if (entities.write(item, layer, colour, sameText))
+        if (entities.write(item, plan.layers.value(layer, QByteArray("0")), colour, sameText)) {
             plan.pieces.append(Piece{0, 0, dw.bytes});
+            plan.produced.append(Produced{-1, item, layer, colour});
+        }
     };
     for (int e = 0; e < src.entities.size(); ++e) {
         const DxfSource::Entity &entity = src.entities.at(e);
@@ -506,6 +604,7 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
             return items.at(i)->isVisible() && m_overlay.isAsRead(items.at(i));
         });
         if (asRead) {
+            plan.produced.append(Produced{e, nullptr, -1, 256});
             // Runs of entities as read are copied as one.
             if (!plan.pieces.isEmpty() && plan.pieces.last().bytes.isEmpty() &&
                 plan.pieces.last().offset + plan.pieces.last().length == entity.offset)
@@ -520,11 +619,12 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
             // The colour the file gave stays unless the user gave another.
             const QColor now = m_overlay.drawnPen(item).color();
             const int colour = m_overlay.colourAsRead(item) == now ? origin.colour : DxfPalette::nearestIndex(now);
-            rewrite(i, src.layers.value(origin.layer, QByteArray("0")), colour);
+            rewrite(i, origin.layer >= 0 && origin.layer < plan.layers.size() ? origin.layer : layerZero(plan),
+                    colour);
         }
     }
     for (const int i : qAsConst(drawn))
-        rewrite(i, "0", DxfPalette::nearestIndex(m_overlay.drawnPen(items.at(i)).color()));
+        rewrite(i, layerZero(plan), DxfPalette::nearestIndex(m_overlay.drawnPen(items.at(i)).color()));
     plan.nextHandle = dw.getNextHandle();
     return plan;
 }
@@ -538,6 +638,8 @@ DxfDrawingWriter::Plan DxfDrawingWriter::freshPlan() const
     writeTables(entities.dxf(), dw);
     dw.sectionEntities();
     const QList<QGraphicsItem *> items = m_overlay.itemGroup()->childItems();
+    Plan plan;
+    plan.layers = {QByteArray("0")};
     for (QGraphicsItem *item : items) {
         if (!item->isVisible())
             continue;
@@ -545,14 +647,15 @@ DxfDrawingWriter::Plan DxfDrawingWriter::freshPlan() const
         auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
         const bool sameText = text && !text->source.isEmpty() && text->text() == text->sourceShown &&
                               m_overlay.colourAsRead(item) == colour;
-        entities.write(item, "0", DxfPalette::nearestIndex(colour), sameText);
+        const int index = DxfPalette::nearestIndex(colour);
+        if (entities.write(item, "0", index, sameText))
+            plan.produced.append(Produced{-1, item, 0, index});
     }
     dw.sectionEnd();
     entities.dxf().writeObjects(dw, "MY_OBJECTS");
     entities.dxf().writeAppDictionary(dw);
     entities.dxf().writeObjectsEnd(dw);
     dw.dxfEOF();
-    Plan plan;
     plan.pieces.append(Piece{0, 0, dw.bytes});
     return plan;
 }
@@ -591,6 +694,8 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
             out += piece.bytes;
     }
     outcome.ok = FileSaver::save(path, out, &outcome.error);
+    if (outcome.ok)
+        outcome.saved = scanned(out, plan, path);
     return outcome;
 }
 

@@ -34,11 +34,23 @@ public:
         qint64 length = 0;
         QByteArray bytes;
     };
+    // An entity of the file written, in order: one copied from the file read,
+    // or an item written anew with the layer (in the plan's layers) and colour it got.
+    struct Produced
+    {
+        int oldEntity = -1;
+        const QGraphicsItem *item = nullptr;
+        int layer = -1;
+        int colour = 256;
+    };
     struct Plan
     {
         // The file the pieces come from; null when the pieces are the whole file.
         std::shared_ptr<const DxfSource> source;
         QVector<Piece> pieces;
+        QVector<Produced> produced;
+        // The layers of the file written: the file read's, and "0" for what was drawn.
+        QVector<QByteArray> layers;
         // The handles given to new entities: the file's handle seed follows them.
         quint64 firstHandle = 0;
         quint64 nextHandle = 0;
@@ -49,6 +61,8 @@ public:
         // The file read is no longer what it was: nothing was written.
         bool sourceChanged = false;
         QString error;
+        // The file written, as the drawing's file from now on (null when it cannot be told apart).
+        std::shared_ptr<DxfSource> saved;
     };
 
     explicit DxfDrawingWriter(const DXFSceneHandler &overlay);

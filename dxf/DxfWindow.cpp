@@ -1179,6 +1179,10 @@ void DxfWindow::saveDrawing(const QString &path, const DxfDrawingWriter::Plan &p
                             tr("The file could not be saved:") + QLatin1Char(' ') + path +
                                 (outcome.error.isEmpty() ? QString() : QLatin1Char('\n') + outcome.error));
         } else if (overlay && overlay == m_handler) {
+            // The file written is the drawing's from now on: the next save
+            // copies it (an edit made while it was written keeps the one before).
+            if (overlay->history().changes() == changes)
+                overlay->takeSavedFile(plan, outcome.saved);
             m_savedChanges = changes;
         }
         emit drawingSaved(outcome.ok);

@@ -1109,6 +1109,19 @@ void TestDxfEditing::savingOverTheOpenedDrawingKeepsIt()
         QVERIFY(parsed.ok);
         QCOMPARE(parsed.entities.first().number(10), 1.0);
     }
+
+    // Edited and saved again: the file just written is the drawing's now,
+    // copied in turn without a question.
+    if (!window()->arrowPad()->isVisible())
+        window()->moveItemsButton->toggle();
+    QTest::mouseClick(window()->moveUpButton, Qt::LeftButton);
+    saveAs(path);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QVERIFY(!window()->hasUnsavedDrawing());
+    QCOMPARE(summaryByEzdxf(path), before + added);
+    const DxfFixtures::Parsed parsed = DxfFixtures::parse(path);
+    QVERIFY(parsed.ok);
+    QCOMPARE(parsed.entities.first().number(20), 1.0);
 }
 
 // When the drawing's file changed since it was opened, what the save cannot

@@ -202,19 +202,3 @@ QString DxfText::decode(const QByteArray &bytes, QTextCodec *codec)
         return text;
     return QTextCodec::codecForName("windows-1252")->toUnicode(bytes);
 }
-
-QByteArray DxfText::encode(const QString &text)
-{
-    QTextCodec *codec = QTextCodec::codecForName("windows-1252");
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        // Line ends would break the pairs of the file.
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r') && !c.isNull() && codec->canEncode(c)) {
-            out += codec->fromUnicode(QString(c));
-        } else {
-            out += "\\U+" + QByteArray::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
-        }
-    }
-    return out;
-}

@@ -252,8 +252,11 @@ void DXFScene::addDrawnItem(QGraphicsItem *item)
 
 void DXFScene::recordEdit(const DXFEditAction &action)
 {
+    beforeEdit(action);
     m_undo.record(action);
 }
+
+void DXFScene::beforeEdit(const DXFEditAction &) {}
 
 void DXFScene::undo()
 {

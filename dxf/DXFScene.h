@@ -131,6 +131,8 @@ public:
     void toggleMeasurementText(QGraphicsItem *item);
     static bool hasMeasurementLabel(QGraphicsItem *item);
     static QPen itemPen(QGraphicsItem *item);
+    // The pen an item is drawn with, not the one that shows it chosen.
+    QPen drawnPen(QGraphicsItem *item) const;
 
 public slots:
     void mousePress(QGraphicsSceneMouseEvent *event);
@@ -142,6 +144,8 @@ signals:
     void changeCursor(Qt::CursorShape shape);
 
 protected:
+    // Told before an edit changes its items (the overlay of a file keeps what they were).
+    virtual void beforeEdit(const DXFEditAction &action);
     // Puts a new top-level item into the drawing.
     void addToDrawing(QGraphicsItem *item);
     // The same for a plain stroke read from a file, painted with the others of its pen.

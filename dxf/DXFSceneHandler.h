@@ -1,9 +1,17 @@
 #pragma once
 
 #include "dxf/DXFScene.h"
+#include "dxf/DxfDrawingWriter.h"
+#include "dxf/DxfItemMaker.h"
+#include "dxf/DxfSource.h"
 
+#include <QColor>
+#include <QHash>
 #include <QString>
 #include <QVector>
+
+#include <memory>
+#include <vector>
 
 struct DxfEllipse;
 class QDXFGraphicsTextItem;
@@ -36,30 +44,60 @@ public:
     void addDXFPoint(double x, double y, int color);
     // The item of a multi-line text, not yet in a scene: text in the form
     // addMTextItem takes it (format codes and all).
+    // shortened: whether it shows only the first characters of the text.
     static QDXFGraphicsTextItem *newTextItem(double x, double y, const QString &text, const QString &style,
-                                             double height, double width, double angleRadians);
+                                             double height, double width, double angleRadians,
+                                             bool *shortened = nullptr);
     // attachment: the MTEXT attachment point, 1 to 9 (top left to bottom right);
     // mirrored: seen from the back of its plane.
     void addMTextItem(double x, double y, QString text, const QString &style, double height, double width,
                       double angleRadians, int attachment = 1, bool mirrored = false);
+    // Takes items made off the overlay (from up to to) into the drawing, in order.
+    void adopt(DxfItemMaker::Items &made, size_t from, size_t to);
+    void adopt(DxfItemMaker::Items &&made);
+    // Where an item came from in the file (no entity for one drawn here).
+    DxfOrigin originOf(const QGraphicsItem *item) const;
+    // Whether an item is as it was read (one drawn here always is), and the colour it was read with.
+    bool isAsRead(QGraphicsItem *item) const;
+    QColor colourAsRead(QGraphicsItem *item) const;
+    // The file the drawing was read from, for a save over it; null for one drawn here.
+    void setSource(const std::shared_ptr<const DxfSource> &source);
+    // The file a save wrote (plan's, see DxfDrawingWriter) is the drawing's
+    // file from now on: each item comes from the entity it was written as.
+    void takeSavedFile(const DxfDrawingWriter::Plan &plan, const std::shared_ptr<const DxfSource> &saved);
+    std::shared_ptr<const DxfSource> source() const { return m_source; }
     // Outlines of the picture's edges, each an open polygon of the drawing.
     void addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher);
     void addOutlinePath(const QPainterPath &path);
     // Moves the whole drawing by (dx, dy) drawing units, as one step of the history.
     void moveItem(double dx, double dy);
 
-    // Writes the visible drawing as DXF R2000 in the drawing's own
-    // coordinates; false when the file could not be written, with the
-    // system's reason in error.
-    bool writeDXF(const QString &path, QString *error = nullptr) const;
+    // Writes the visible drawing in the drawing's own coordinates: over
+    // the file it was read from as that file with the user's changes
+    // (DxfDrawingWriter), else as DXF R2000; false when the file could not
+    // be written, with the system's reason in error.
+    bool writeDXF(const QString &path, QString *error = nullptr);
 
     static QPen penFromColorIndex(int index);
     static int nearestColorIndex(const QColor &color);
     // Takes an inline colour code ("\C<n>;") out of an MTEXT's text.
     static QPen penFromMText(QString &text);
 
+protected:
+    void beforeEdit(const DXFEditAction &action) override;
+
 private:
+    struct AsRead
+    {
+        QByteArray signature;
+        QColor colour;
+    };
+
     double m_offsetX = 0;
     double m_offsetY = 0;
-    QDXFPolygonItem *m_currentPolyline = nullptr;
+    std::unique_ptr<DxfItemMaker> m_polylineMaker;
+    // The items read from the file, and what those edited since were before.
+    QHash<const QGraphicsItem *, DxfOrigin> m_origins;
+    QHash<const QGraphicsItem *, AsRead> m_asRead;
+    std::shared_ptr<const DxfSource> m_source;
 };

@@ -89,6 +89,14 @@ QPen DXFScene::itemPen(QGraphicsItem *item)
     return QPen();
 }
 
+QPen DXFScene::drawnPen(QGraphicsItem *item) const
+{
+    const QPen pen = itemPen(item);
+    // Chosen, or marked for a resize, an item shows a pen that is not its own.
+    const bool marked = pen.color() == QColor(232, 147, 11) || pen.style() == Qt::DotLine;
+    return marked && m_savedPens.contains(item) ? m_savedPens.value(item) : pen;
+}
+
 void DXFScene::openItemMenu(QGraphicsItem *item)
 {
     m_selection.clear();

@@ -59,6 +59,9 @@ struct DxfCollector::Placement
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     int colour = 0;
     bool identity = true;
+    // Where what the block draws comes from: the reference of the ENTITIES
+    // section, and the layer and colour number "0" and BYBLOCK stand for.
+    DxfOrigin origin;
 
     QPointF map(double x, double y) const { return QPointF(a * x + b * y + tx, c * x + d * y + ty); }
     QPointF turn(double x, double y) const { return QPointF(a * x + b * y, c * x + d * y); }
@@ -122,12 +125,14 @@ struct DxfCollector::Placement
 class DxfCollector::Replay
 {
 public:
-    Replay(const DxfCollector &collector, ReadDXFValues &target, DxfImportReport *report)
-        : m_collector(collector), m_target(target), m_report(report)
+    Replay(const DxfCollector &collector, ReadDXFValues &target, DxfImportReport *report,
+           const std::atomic<bool> *stop, const std::function<void(double)> &done)
+        : m_collector(collector), m_target(target), m_report(report), m_stop(stop), m_done(done)
     {
     }
 
     void run(const QVector<Record> &records, const Placement &placement, int depth);
+    bool stopped() const { return m_stopped; }
 
 private:
     void draw(const Record &record, const Placement &placement);
@@ -143,15 +148,48 @@ private:
     void polyline(const Record &record, const Placement &placement);
     void ellipse(const Record &record, const Placement &placement);
     // Every entity drawn and every reference followed counts: nested arrays
-    // of references cannot make the walk endless.
-    bool full() const { return m_emitted >= ReadDXFValues::entityLimit; }
+    // of references cannot make the walk endless. What references draw has
+    // a smaller bound of its own.
+    bool full(int depth) const
+    {
+        return m_emitted >= ReadDXFValues::entityLimit || (depth > 0 && m_referenced >= ReadDXFValues::referenceLimit);
+    }
+    // The file's part of an item drawn from record at depth, placed by placement.
+    DxfOrigin originOf(const Record &record, const Placement &placement, int depth) const;
+    bool stopNow();
 
     const DxfCollector &m_collector;
     ReadDXFValues &m_target;
     DxfImportReport *m_report;
+    const std::atomic<bool> *m_stop;
+    const std::function<void(double)> &m_done;
+    bool m_stopped = false;
     int m_emitted = 0;
+    int m_referenced = 0;
     int m_colour = -1;
 };
+
+bool DxfCollector::Replay::stopNow()
+{
+    // Looked at every few dozen entities: a text of thousands of letters
+    // takes a millisecond to lay out, so a stop is seen within a tenth of a second.
+    if (!m_stopped && m_stop && (m_emitted & 63) == 0 && m_stop->load(std::memory_order_relaxed))
+        m_stopped = true;
+    return m_stopped;
+}
+
+DxfOrigin DxfCollector::Replay::originOf(const Record &record, const Placement &placement, int depth) const
+{
+    if (depth == 0)
+        return DxfOrigin{record.source, record.layer, record.rawColour};
+    // Inside a block, layer "0" and the colour BYBLOCK are the reference's.
+    DxfOrigin origin = placement.origin;
+    if (record.layer >= 0 && m_collector.m_source->layers.value(record.layer) != "0")
+        origin.layer = record.layer;
+    if (record.rawColour != 0)
+        origin.colour = record.rawColour;
+    return origin;
+}
 
 void DxfCollector::Replay::skip(bool invalid, int name, int count)
 {
@@ -198,7 +236,11 @@ void DxfCollector::Replay::countCut(const QVector<Record> &records, int i)
 void DxfCollector::Replay::run(const QVector<Record> &records, const Placement &placement, int depth)
 {
     for (int i = 0; i < records.size(); ++i) {
-        if (full()) {
+        if (stopNow())
+            return;
+        if (depth == 0 && m_done && (i & 63) == 0)
+            m_done(double(i) / records.size());
+        if (full(depth)) {
             // Told at every depth: a reference cut short leaves out the rest of its block.
             countCut(records, i);
             return;
@@ -216,8 +258,11 @@ void DxfCollector::Replay::run(const QVector<Record> &records, const Placement &
             break;
         default:
             setColour(record.colour == 0 && depth > 0 ? placement.colour : record.colour);
+            m_target.setOrigin(originOf(record, placement, depth));
             draw(record, placement);
             ++m_emitted;
+            if (depth > 0)
+                ++m_referenced;
             break;
         }
     }
@@ -247,7 +292,9 @@ void DxfCollector::Replay::insert(const Record &record, const Placement &outer, 
     const int rows = qMax(1, record.first);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            if (full()) {
+            if (stopNow())
+                return;
+            if (full(depth + 1)) {
                 if (m_report)
                     m_report->addReferencesCut(qint64(rows - row) * columns - column);
                 return;
@@ -264,7 +311,9 @@ void DxfCollector::Replay::insert(const Record &record, const Placement &outer, 
             own.ty = v[1] + sine * ox + cosine * oy - (own.c * definition.base.x() + own.d * definition.base.y());
             Placement placement = own.then(frame);
             placement.colour = record.colour == 0 ? outer.colour : record.colour;
+            placement.origin = originOf(record, outer, depth);
             ++m_emitted;
+            ++m_referenced;
             run(definition.records, placement, depth + 1);
         }
     }
@@ -304,6 +353,7 @@ DxfCollector::Placement DxfCollector::Replay::placed(const Record &r, const Plac
     const Normal &n = m_collector.m_normals.at(r.ocs - 1);
     Placement p = Placement::objectSystem(n.x, n.y, n.z, elevation).then(placement);
     p.colour = placement.colour;
+    p.origin = placement.origin;
     return p;
 }
 
@@ -475,8 +525,22 @@ int DxfCollector::intern(const QByteArray &name)
     return index;
 }
 
-void DxfCollector::noteGroup(int code, const char *value, int length, const char *line, int lineLength)
+void DxfCollector::noteGroup(const DxfLineStream::Group &group)
 {
+    const int code = group.code;
+    const char *const value = group.value;
+    const int length = group.length;
+    if (m_entitiesBeginPending) {
+        m_source->entitiesBegin = group.offset;
+        m_entitiesBeginPending = false;
+    }
+    if (code == 5 || code == 105) {
+        // Every handle of the file: new entities of a save take ones above them.
+        bool ok = false;
+        const quint64 handle = QByteArray::fromRawData(value, qMin(length, 16)).toULongLong(&ok, 16);
+        if (ok && handle > m_source->largestHandle)
+            m_source->largestHandle = handle;
+    }
     if (code == 9)
         m_variable = QByteArray(value, length).toUpper();
     else if (code == 0)
@@ -498,6 +562,7 @@ void DxfCollector::noteGroup(int code, const char *value, int length, const char
                 name = kept.isEmpty() ? QByteArray("?") : kept;
             }
             seen.kind = intern(name);
+            noteEntityStart(seen, name, group.offset);
             if (name == "ENDSEC")
                 m_inDrawnSection = false;
             m_expectSection = name == "SECTION";
@@ -513,21 +578,29 @@ void DxfCollector::noteGroup(int code, const char *value, int length, const char
     if (code == 2 && m_expectSection) {
         const QByteArray name = QByteArray::fromRawData(value, length);
         m_inDrawnSection = name == "ENTITIES" || name == "BLOCKS";
+        m_inEntities = name == "ENTITIES";
+        // The section's body begins with the group after its name.
+        if (m_inEntities && m_source->entitiesBegin < 0)
+            m_entitiesBeginPending = true;
         m_expectSection = false;
         return;
     }
     Seen &seen = m_seen.back();
-    if (code == 1 && m_variable == "$ACADVER")
+    if (code == 1 && m_variable == "$ACADVER") {
         m_version = QByteArray(value, length);
-    else if (code == 3 && m_variable == "$DWGCODEPAGE")
+    } else if (code == 3 && m_variable == "$DWGCODEPAGE") {
         m_codePage = QByteArray(value, length);
+    } else if (code == 5 && m_variable == "$HANDSEED") {
+        m_source->handseedOffset = group.valueOffset;
+        m_source->handseedLength = group.lineLength;
+        m_source->handseed = QByteArray::fromRawData(value, qMin(length, 16)).toULongLong(nullptr, 16);
+    }
     if ((code == 1 || code == 3) && seen.kind == m_mtextKind) {
-        // Kept a little past the longest text shown, so that a cut is told.
-        const int room = ReadDXFValues::textLimit * 4 + 1;
-        if (code == 3 && seen.chunks.size() < room)
-            seen.chunks.append(line, qMin(lineLength, room - seen.chunks.size()));
-        else if (code == 1)
-            seen.last = QByteArray(line, qMin(lineLength, room));
+        // The whole text, however long: what the window shows of it is its own affair.
+        if (code == 3)
+            seen.chunks.append(group.line, group.lineLength);
+        else
+            seen.last = QByteArray(group.line, group.lineLength);
         return;
     }
     if (code == 67)
@@ -537,6 +610,33 @@ void DxfCollector::noteGroup(int code, const char *value, int length, const char
 
     else if (realCode(code) && !finiteText(value, length))
         seen.nonFinite = true;
+}
+
+void DxfCollector::noteEntityStart(Seen &seen, const QByteArray &name, qint64 offset)
+{
+    if (!m_inEntities)
+        return;
+    QVector<DxfSource::Entity> &entities = m_source->entities;
+    if (!entities.isEmpty() && entities.last().length < 0)
+        entities.last().length = offset - entities.last().offset;
+    if (name == "ENDSEC") {
+        m_source->entitiesEnd = offset;
+        m_inEntities = false;
+        return;
+    }
+    // What follows an entity and belongs to it: a polyline's vertices and
+    // end, a block reference's attributes.
+    if ((name == "VERTEX" || name == "SEQEND" || name == "ATTRIB") && !entities.isEmpty()) {
+        entities.last().length = -1;
+        seen.source = entities.size() - 1;
+        return;
+    }
+    DxfSource::Entity entity;
+    entity.offset = offset;
+    entity.length = -1;
+    entity.kind = seen.kind;
+    entities.append(entity);
+    seen.source = entities.size() - 1;
 }
 
 void DxfCollector::noteTextTurn(Seen &seen, int code, double value)
@@ -638,6 +738,34 @@ quint32 DxfCollector::ocs()
     return index;
 }
 
+void DxfCollector::placeInFile(Record &record)
+{
+    record.source = m_block < 0 ? current().source : -1;
+    record.layer = layerIndex(attributes.getLayer());
+    record.rawColour = attributes.getColor();
+}
+
+int DxfCollector::layerIndex(const std::string &name)
+{
+    const QByteArray key = QByteArray::fromStdString(name);
+    const auto found = m_layerIndex.constFind(key);
+    if (found != m_layerIndex.constEnd())
+        return found.value();
+    const int index = m_source->layers.size();
+    m_source->layers.append(key);
+    m_layerIndex.insert(key, index);
+    return index;
+}
+
+std::shared_ptr<DxfSource> DxfCollector::source() const
+{
+    auto source = std::make_shared<DxfSource>(*m_source);
+    source->version = m_version.isEmpty() ? QByteArray("AC1009") : m_version.toUpper();
+    source->codePage = m_codePage;
+    source->kinds = m_names;
+    return source;
+}
+
 int DxfCollector::colour() const
 {
     const int colour = attributes.getColor();
@@ -680,6 +808,7 @@ void DxfCollector::addPoint(const DL_PointData &data)
     Record r;
     r.kind = Kind::Point;
     r.colour = colour();
+    placeInFile(r);
     r.v[0] = data.x;
     r.v[1] = data.y;
     add(r);
@@ -692,6 +821,7 @@ void DxfCollector::addLine(const DL_LineData &data)
     Record r;
     r.kind = Kind::Line;
     r.colour = colour();
+    placeInFile(r);
     r.v[0] = data.x1;
     r.v[1] = data.y1;
     r.v[2] = data.x2;
@@ -706,6 +836,7 @@ void DxfCollector::addArc(const DL_ArcData &data)
     Record r;
     r.kind = Kind::Arc;
     r.colour = colour();
+    placeInFile(r);
     r.v[0] = data.cx;
     r.v[1] = data.cy;
     r.v[2] = data.radius;
@@ -723,6 +854,7 @@ void DxfCollector::addCircle(const DL_CircleData &data)
     Record r;
     r.kind = Kind::Circle;
     r.colour = colour();
+    placeInFile(r);
     r.v[0] = data.cx;
     r.v[1] = data.cy;
     r.v[2] = data.radius;
@@ -738,6 +870,7 @@ void DxfCollector::addEllipse(const DL_EllipseData &data)
     Record r;
     r.kind = Kind::Ellipse;
     r.colour = colour();
+    placeInFile(r);
     r.v[0] = data.cx;
     r.v[1] = data.cy;
     r.v[2] = data.mx;
@@ -760,6 +893,7 @@ void DxfCollector::addPolyline(const DL_PolylineData &data)
     r.kind = Kind::Polyline;
     r.flags = data.flags & 1;
     r.colour = colour();
+    placeInFile(r);
     r.name = current().kind;
     r.first = m_vertices.size();
     r.ocs = ocs();
@@ -844,6 +978,7 @@ void DxfCollector::addMText(const DL_MTextData &data)
     r.flags = plane.mirrored() ? 4 : 0;
     r.kind = Kind::Text;
     r.colour = colour();
+    placeInFile(r);
     r.first = m_texts.size();
     m_texts.append(kept);
     add(r);
@@ -856,6 +991,7 @@ void DxfCollector::addInsert(const DL_InsertData &data)
     Record r;
     r.kind = Kind::Insert;
     r.colour = colour();
+    placeInFile(r);
     r.name = intern(upper(data.name));
     r.count = data.cols;
     r.first = data.rows;
@@ -871,11 +1007,13 @@ void DxfCollector::addInsert(const DL_InsertData &data)
     add(r);
 }
 
-void DxfCollector::replay(ReadDXFValues &target, DxfImportReport *report) const
+bool DxfCollector::replay(ReadDXFValues &target, DxfImportReport *report, const std::atomic<bool> *stop,
+                          const std::function<void(double)> &done) const
 {
     if (report)
         report->overLimit += m_overLimit;
-    Replay walk(*this, target, report);
+    Replay walk(*this, target, report, stop, done);
     walk.run(m_model, Placement(), 0);
     target.finish();
+    return !walk.stopped();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dxf/DxfLineStream.h"
+#include "dxf/DxfSource.h"
 #include "dxf/ReadDXFValues.h"
 
 #include <dxflib/dl_creationadapter.h>
@@ -9,10 +11,14 @@
 #include <QPointF>
 #include <QVector>
 
+#include <atomic>
+#include <functional>
+
+#include <memory>
 #include <string>
+#include <vector>
 
 class QTextCodec;
-#include <vector>
 
 // Receives dxflib's callbacks for one reading of a file and keeps what a
 // drawing shows: the model-space entities in file order and the block
@@ -33,8 +39,7 @@ public:
 
     DxfCollector();
 
-    // line: the value's whole line, for texts (see DxfLineStream::GroupObserver).
-    void noteGroup(int code, const char *value, int length, const char *line, int lineLength);
+    void noteGroup(const DxfLineStream::Group &group);
 
     void addLayer(const DL_LayerData &data) override;
     void addBlock(const DL_BlockData &data) override;
@@ -51,9 +56,15 @@ public:
     void addInsert(const DL_InsertData &data) override;
     void endSection() override;
 
-    // Feeds the model-space entities to target, block references expanded.
-    // What is left out is added to report when one is given.
-    void replay(ReadDXFValues &target, DxfImportReport *report) const;
+    // Feeds the model-space entities to target, block references expanded,
+    // each with its origin in the file. What is left out is added to report
+    // when one is given. Stops early, with false, once stop is set.
+    // done, when given, gets how far the walk is (0 to 1) every few dozen entities.
+    bool replay(ReadDXFValues &target, DxfImportReport *report, const std::atomic<bool> *stop = nullptr,
+                const std::function<void(double done)> &done = {}) const;
+
+    // What the file held, for a save over it (its path, size and digest are the reader's to fill in).
+    std::shared_ptr<DxfSource> source() const;
 
 private:
     enum class Kind : quint8 { Point, Line, Arc, Circle, Ellipse, Polyline, Text, Insert, Unsupported, Invalid };
@@ -67,6 +78,9 @@ private:
         int name = -1;  // the entity's kind (Unsupported, Invalid, Polyline) or the referenced block (Insert)
         int first = 0;  // Polyline: first vertex; Text: index of its text; Insert: rows
         int count = 0;  // Polyline: vertices; Insert: columns
+        int source = -1;    // the entity in DxfSource::entities (model space only)
+        int layer = -1;     // in DxfSource::layers
+        int rawColour = 256; // as the file gives it: 256 the layer's, 0 the block's
         // Point x y; Line x1 y1 x2 y2; Arc cx cy r a1 a2 cz; Circle cx cy r cz;
         // Ellipse cx cy mx my ratio t1 t2 mz; Polyline elevation; Insert
         // x y sx sy angle columnStep rowStep z.
@@ -83,6 +97,7 @@ private:
     struct Seen
     {
         int kind = -1;
+        int source = -1; // the entity of the ENTITIES section it is or belongs to
         bool paperSpace = false;
         bool nonFinite = false;
         bool drawnSection = false; // ENTITIES or BLOCKS
@@ -113,6 +128,10 @@ private:
     int colour() const;
     // The object coordinate system dxflib reported for the entity being added.
     quint32 ocs();
+    // Source, layer and colour of a record of the entity dxflib reports.
+    void placeInFile(Record &record);
+    int layerIndex(const std::string &name);
+    void noteEntityStart(Seen &seen, const QByteArray &name, qint64 offset);
     void finishPolyline();
     int intern(const QByteArray &name);
 
@@ -132,6 +151,10 @@ private:
     QTextCodec *m_codec = nullptr;
     bool m_codecChosen = false;
 
+    std::shared_ptr<DxfSource> m_source = std::make_shared<DxfSource>();
+    bool m_entitiesBeginPending = false;
+    bool m_inEntities = false;
+    QHash<QByteArray, int> m_layerIndex;
     QVector<QByteArray> m_names;
     QHash<QByteArray, int> m_nameIndex;
     QHash<QByteArray, int> m_layerColours;

@@ -3,6 +3,7 @@
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfCollector.h"
 #include "dxf/DxfLineStream.h"
+#include "dxf/QDXFGraphicsTextItem.h"
 
 #include <dxflib/dl_dxf.h>
 
@@ -75,32 +76,31 @@ QString faultText(const DxfLineStream &source)
 
 // One reading of the file into the collector; false when dxflib could not read it.
 bool collect(const QString &path, qint64 end, DxfCollector &collector, const DxfImport::Progress &progress,
-             bool *cancelled, int *cutLines, int *cutCounts, QString *fault)
+             const std::atomic<bool> *stop, bool *cancelled, DxfImportReport *report, QString *fault,
+             qint64 *bytesRead, QByteArray *digest)
 {
     DxfLineStream source(
         path, end,
-        [&](qint64 done, qint64 total) { return !progress || progress(int(total > 0 ? done * 90 / total : 0)); },
-        [&](int code, const char *value, int length, const char *line, int lineLength) {
-            collector.noteGroup(code, value, length, line, lineLength);
-        });
+        [&](qint64 done, qint64 total) {
+            if (stop && stop->load(std::memory_order_relaxed))
+                return false;
+            return !progress || progress(int(total > 0 ? done * 70 / total : 0));
+        },
+        [&](const DxfLineStream::Group &group) { collector.noteGroup(group); });
     if (!source.isOpen())
         return false;
     std::istream stream(&source);
     DL_Dxf dxf;
     const bool ok = dxf.in(stream, &collector);
     *cancelled = source.cancelled();
-    *cutLines = source.cutLines();
-    *cutCounts = source.cutCounts();
+    report->clamped += source.cutLines();
+    report->countsCut += source.cutCounts();
+    report->numbersBounded += source.boundedNumbers();
     *fault = faultText(source);
+    // What was read, to see at a save that the file is still the one read.
+    *bytesRead = source.bytesRead();
+    *digest = source.digest();
     return ok;
-}
-
-QString kindList(const QMap<QByteArray, int> &kinds)
-{
-    QStringList parts;
-    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
-        parts << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(it.key())).arg(it.value());
-    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -147,20 +147,46 @@ QString DxfImport::checkFile(const QString &path, qint64 *contentSize)
 DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path, const QRectF &sceneRect,
                                   double margin, const Progress &progress)
 {
-    Result result;
+    DxfItemMaker maker(handler);
+    Prepared prepared = prepare(maker, path, sceneRect, margin, nullptr, progress);
+    if (!prepared.ok)
+        return std::move(prepared);
+    place(handler, prepared);
+    handler.beginBulkAdd();
+    handler.adopt(prepared.items, 0, prepared.items.size());
+    // Told before the drawing joins its scene: an event loop run by the
+    // caller's progress would paint it where it is not yet placed.
+    const bool cancelled = progress && !progress(100);
+    handler.endBulkAdd();
+    if (cancelled) {
+        Result result;
+        result.cancelled = true;
+        return result;
+    }
+    show(handler, prepared);
+    return std::move(prepared);
+}
+
+DxfImport::Prepared DxfImport::prepare(DxfItemMaker &maker, const QString &path, const QRectF &sceneRect,
+                                       double margin, const std::atomic<bool> *stop, const Progress &progress)
+{
+    Prepared result;
     qint64 end = -1;
     result.error = checkFile(path, &end);
     if (!result.error.isEmpty())
         return result;
+    const auto stopped = [&] { return stop && stop->load(std::memory_order_relaxed); };
 
     // dxflib reads the file once; both passes run over what it reported.
     bool cancelled = false;
-    int cut = 0;
-    int cutCounts = 0;
     QString fault;
+    DxfImportReport report;
+    qint64 bytesRead = 0;
+    QByteArray digest;
     DxfCollector collector;
-    const bool read = collect(path, end, collector, progress, &cancelled, &cut, &cutCounts, &fault);
-    if (cancelled) {
+    const bool read =
+        collect(path, end, collector, progress, stop, &cancelled, &report, &fault, &bytesRead, &digest);
+    if (cancelled || stopped()) {
         result.cancelled = true;
         return result;
     }
@@ -173,12 +199,27 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
         return result;
     }
 
-    DxfImportReport report;
+    // Each text is laid out once for both passes.
+    const QDXFGraphicsTextItem::SizeMemo sizes;
+    // The two passes' share of the progress: the texts' layout makes them slow.
+    const auto passes = [&progress](int from, int to) {
+        return [&progress, from, to](double done) {
+            if (progress)
+                progress(from + int((to - from) * done));
+        };
+    };
     QRectF extents;
     {
-        ReadDXFValues measure(&handler, true);
-        collector.replay(measure, &report);
+        ReadDXFValues measure(nullptr);
+        if (!collector.replay(measure, &report, stop, passes(70, 80))) {
+            result.cancelled = true;
+            return result;
+        }
         extents = measure.getExtents();
+    }
+    if (progress && !progress(80)) {
+        result.cancelled = true;
+        return result;
     }
     double scale = 1.0;
     if (!(extents.width() > 0) && !(extents.height() > 0)) {
@@ -191,31 +232,45 @@ DxfImport::Result DxfImport::read(DXFSceneHandler &handler, const QString &path,
         if (!std::isfinite(scale) || scale <= 0)
             scale = 1.0;
     }
-    handler.setScale(scale);
-    ReadDXFValues draw(&handler, false);
-    draw.setCentre(sceneRect.width() / 2, sceneRect.height() / 2);
-    const QPointF offset(sceneRect.width() / 2 - extents.center().x(), sceneRect.height() / 2 - extents.center().y());
-    draw.setOffset(offset.x(), offset.y());
-    handler.beginBulkAdd();
-    collector.replay(draw, nullptr);
-    // Told before the drawing joins its scene: an event loop run by the
-    // caller's progress would paint it where it is not yet placed.
-    cancelled = progress && !progress(100);
-    handler.endBulkAdd();
-    if (cancelled) {
+    ReadDXFValues draw(&maker);
+    if (!collector.replay(draw, nullptr, stop, passes(80, 95))) {
         result.cancelled = true;
         return result;
     }
-    handler.doneEditing(extents);
-    result.ok = true;
+    result.items = maker.take();
     report.add(draw.report());
-    report.clamped += cut;
-    report.countsCut += cutCounts;
+
+    const std::shared_ptr<DxfSource> source = collector.source();
+    source->path = path;
+    source->size = bytesRead;
+    source->digest = digest;
+    result.source = source;
+    result.ok = true;
     result.report = report;
     result.extents = extents;
     result.scale = scale;
-    result.offset = offset;
+    result.offset = QPointF(sceneRect.width() / 2 - extents.center().x(), sceneRect.height() / 2 - extents.center().y());
     return result;
+}
+
+void DxfImport::place(DXFSceneHandler &handler, const Prepared &prepared)
+{
+    handler.setScale(prepared.scale);
+    handler.setOffset(prepared.offset.x(), prepared.offset.y());
+}
+
+void DxfImport::show(DXFSceneHandler &handler, const Prepared &prepared)
+{
+    handler.doneEditing(prepared.extents);
+    handler.setSource(prepared.source);
+}
+
+QString DxfImport::kindList(const QMap<QByteArray, int> &kinds)
+{
+    QStringList parts;
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        parts << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(it.key())).arg(it.value());
+    return parts.join(QStringLiteral(", "));
 }
 
 QString DxfImport::reportText(const DxfImportReport &report)
@@ -233,8 +288,10 @@ QString DxfImport::reportText(const DxfImportReport &report)
         parts << tr("%n block references nested deeper than %1 levels were not drawn.", nullptr, report.tooDeep)
                      .arg(DxfCollector::depthLimit);
     if (report.referencesCut)
-        parts << tr("Block references left out when the drawing reached its limit of %1 entities: %2.")
+        parts << tr("Block references left out when the drawing reached its limit (%1 entities in all, %2 of "
+                    "them drawn by block references): %3.")
                      .arg(ReadDXFValues::entityLimit)
+                     .arg(ReadDXFValues::referenceLimit)
                      .arg(report.referencesCut);
     if (report.overLimit)
         parts << tr("%n entities beyond the limit of one drawing were skipped.", nullptr, report.overLimit);
@@ -242,7 +299,14 @@ QString DxfImport::reportText(const DxfImportReport &report)
         parts << tr("Counts in the file that announce more values than follow them were read as the values "
                     "that follow: %1.")
                      .arg(report.countsCut);
+    if (report.numbersBounded)
+        parts << tr("Whole numbers beyond the largest a drawing can hold (2147483647), read as that number: %1.")
+                     .arg(report.numbersBounded);
     if (report.clamped)
         parts << tr("%n values were cut to a size that can be drawn.", nullptr, report.clamped);
+    if (report.textsShortened)
+        parts << tr("Texts shown by their first %1 characters (a save keeps them whole): %2.")
+                     .arg(DxfItemMaker::shownTextLimit)
+                     .arg(report.textsShortened);
     return parts.join(QLatin1Char(' '));
 }

@@ -1,6 +1,7 @@
 #include "dxf/DxfLineStream.h"
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -94,6 +95,11 @@ DxfLineStream::DxfLineStream(const QString &path, qint64 end, Progress progress,
     m_line.resize(lineLimit);
 }
 
+QByteArray DxfLineStream::digest() const
+{
+    return m_hash.result();
+}
+
 void DxfLineStream::setFault(Fault fault, const char *text, int length)
 {
     m_fault = fault;
@@ -107,8 +113,13 @@ bool DxfLineStream::refill()
         return false;
     const qint64 end = m_end >= 0 ? qMin(m_end, m_file.size()) : m_file.size();
     for (;;) {
-        const qint64 wanted = qMin<qint64>(qint64(m_raw.size()), end - m_file.pos());
+        const qint64 blockStart = m_file.pos();
+        const qint64 wanted = qMin<qint64>(qint64(m_raw.size()), end - blockStart);
         const qint64 n = wanted > 0 ? m_file.read(m_raw.data(), wanted) : 0;
+        if (n > 0) {
+            m_hash.addData(m_raw.data(), int(n));
+            m_bytesRead += n;
+        }
         char *out = m_out.data();
         if (n <= 0) {
             // The last line may lack its line end.
@@ -126,6 +137,10 @@ bool DxfLineStream::refill()
         while (p < stop) {
             const char *newline = static_cast<const char *>(std::memchr(p, '\n', size_t(stop - p)));
             const qint64 length = (newline ? newline : stop) - p;
+            if (m_lineLength == 0)
+                m_lineStart = blockStart + (p - m_raw.data());
+            if (m_inText && !m_codeLine && (m_code == 1 || m_code == 3))
+                m_wholeLine.append(p, int(length));
             const qint64 kept = qBound<qint64>(0, lineLimit - m_lineLength, length);
             if (kept < length && m_lineLength <= lineLimit)
                 ++m_cutLines;
@@ -304,6 +319,7 @@ void DxfLineStream::endLine()
             return;
         }
         m_code = int(code);
+        m_groupStart = m_lineStart;
     } else {
         const ValueKind kind = kindOf(m_code);
         long whole = 0;
@@ -315,8 +331,20 @@ void DxfLineStream::endLine()
             setFault(Fault::NotAWholeNumber, text, length);
             return;
         }
+        if (kind == ValueKind::Whole) {
+            // dxflib keeps the low 32 bits of a larger number: 4294967301 would be 5.
+            const qint64 value = countValue(text, length);
+            if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) {
+                m_replacement = QByteArray::number(value > 0 ? std::numeric_limits<int>::max()
+                                                             : std::numeric_limits<int>::min());
+                text = m_replacement.constData();
+                length = m_replacement.size();
+                ++m_boundedNumbers;
+            }
+        }
         if (m_code == 0) {
             const QByteArray kind = QByteArray::fromRawData(text, length);
+            m_inText = kind == "MTEXT";
             m_counted = kind == "LWPOLYLINE" ? 1 : kind == "SPLINE" ? 2 : kind == "LEADER" ? 3 : 0;
             for (qint64 &n : m_ahead)
                 n = -1;
@@ -336,11 +364,14 @@ void DxfLineStream::endLine()
                 limitCount(10, text, length);
         }
         if (m_observer) {
-            int whole = m_lineUsed;
-            if (whole > 0 && m_line[size_t(whole - 1)] == '\r')
+            const bool kept = m_inText && (m_code == 1 || m_code == 3);
+            const char *line = kept ? m_wholeLine.constData() : m_line.data();
+            int whole = kept ? m_wholeLine.size() : m_lineUsed;
+            if (whole > 0 && line[whole - 1] == '\r')
                 --whole;
-            m_observer(m_code, text, qMin(length, observedLength), m_line.data(), whole);
+            m_observer(Group{m_code, text, qMin(length, observedLength), line, whole, m_groupStart, m_lineStart});
         }
+        m_wholeLine.clear();
     }
     m_codeLine = !m_codeLine;
 }
@@ -376,6 +407,8 @@ DxfLineStream::pos_type DxfLineStream::seekpos(pos_type pos, std::ios_base::open
     m_lineNumber = 0;
     m_finished = false;
     m_counted = 0;
+    m_inText = false;
+    m_wholeLine.clear();
     for (qint64 &n : m_ahead)
         n = -1;
     setg(nullptr, nullptr, nullptr);

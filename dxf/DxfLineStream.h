@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <functional>
@@ -31,13 +32,23 @@ public:
     // The part of a value the observer sees.
     static constexpr int observedLength = 64;
 
-    // Gets every group as the file has it: the code as dxflib reads it and
-    // the value trimmed, at most observedLength characters of it, and the
-    // value's whole line (up to lineLimit bytes, without its line end) for
-    // texts, whose spaces are theirs. Runs ahead of dxflib, a block of the
-    // file at a time.
-    using GroupObserver =
-        std::function<void(int code, const char *value, int length, const char *line, int lineLength)>;
+    // A group as the file has it: the code as dxflib reads it and the value
+    // trimmed, at most observedLength characters of it; the value's whole
+    // line without its line end, for texts, whose spaces are theirs (up to
+    // lineLimit bytes, but the whole of a multi-line text's groups 1 and 3,
+    // however long); where the group's code line begins in the file.
+    struct Group
+    {
+        int code;
+        const char *value;
+        int length;
+        const char *line;
+        int lineLength;
+        qint64 offset;
+        qint64 valueOffset; // where the value's line begins
+    };
+    // Gets every group; runs ahead of dxflib, a block of the file at a time.
+    using GroupObserver = std::function<void(const Group &group)>;
 
     enum class Fault { None, NotACode, NotANumber, NotAWholeNumber };
 
@@ -50,6 +61,11 @@ public:
     int cutLines() const { return m_cutLines; }
     // Count groups lowered to the values that follow them.
     int cutCounts() const { return m_cutCounts; }
+    // Whole numbers beyond what dxflib's int holds, handed on as the nearest it does.
+    int boundedNumbers() const { return m_boundedNumbers; }
+    // The bytes read so far (the text up to end), their SHA-1 once the reading is through.
+    qint64 bytesRead() const { return m_bytesRead; }
+    QByteArray digest() const;
     // The first line that broke the pairs: its number (from 1), what was wrong and what it read.
     Fault fault() const { return m_fault; }
     qint64 faultLine() const { return m_faultLine; }
@@ -85,6 +101,15 @@ private:
     bool m_finished = false;
     int m_cutLines = 0;
     int m_cutCounts = 0;
+    int m_boundedNumbers = 0;
+    qint64 m_bytesRead = 0;
+    QCryptographicHash m_hash{QCryptographicHash::Sha1};
+    // Where the line being read begins in the file, and the group's code line.
+    qint64 m_lineStart = 0;
+    qint64 m_groupStart = 0;
+    // Within a multi-line text: its groups 1 and 3 are kept whole.
+    bool m_inText = false;
+    QByteArray m_wholeLine;
     // What follows the line being ended in the block at hand.
     const char *m_rawNext = nullptr;
     const char *m_rawStop = nullptr;

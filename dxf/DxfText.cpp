@@ -47,6 +47,9 @@ QString DxfText::plain(const QString &mtext)
     QString out;
     out.reserve(mtext.size());
     const int n = mtext.size();
+    // The first ';' at or after a code's value: found once for all the codes
+    // before it, so that a text of codes without one is read in one pass.
+    int semicolon = -1;
     for (int i = 0; i < n; ++i) {
         const QChar c = mtext.at(i);
         if (c == QLatin1Char('{') || c == QLatin1Char('}'))
@@ -108,7 +111,12 @@ QString DxfText::plain(const QString &mtext)
             break;
         }
         // A code with a value runs to its ';'; a stacked fraction (\S) shows its parts.
-        const int end = mtext.indexOf(QLatin1Char(';'), i + 2);
+        if (semicolon < i + 2 && semicolon < n) {
+            semicolon = mtext.indexOf(QLatin1Char(';'), i + 2);
+            if (semicolon < 0)
+                semicolon = n;
+        }
+        const int end = semicolon < n ? semicolon : -1;
         if (end < 0) {
             // No end: nothing is swallowed, the text stays as written.
             out += c;
@@ -130,6 +138,7 @@ QString DxfText::plain(const QString &mtext)
 int DxfText::colourIndex(const QString &mtext)
 {
     int found = -1;
+    int semicolon = -1;
     for (int at = mtext.indexOf(QLatin1String("\\C")); at >= 0; at = mtext.indexOf(QLatin1String("\\C"), at + 2)) {
         // An escaped backslash before it makes the C a letter.
         int slashes = 0;
@@ -137,7 +146,9 @@ int DxfText::colourIndex(const QString &mtext)
             ++slashes;
         if (slashes % 2)
             continue;
-        const int end = mtext.indexOf(QLatin1Char(';'), at + 2);
+        if (semicolon < at + 2)
+            semicolon = mtext.indexOf(QLatin1Char(';'), at + 2);
+        const int end = semicolon;
         if (end < 0)
             break;
         bool ok = false;
@@ -190,20 +201,4 @@ QString DxfText::decode(const QByteArray &bytes, QTextCodec *codec)
     if (state.invalidChars == 0 && state.remainingChars == 0)
         return text;
     return QTextCodec::codecForName("windows-1252")->toUnicode(bytes);
-}
-
-QByteArray DxfText::encode(const QString &text)
-{
-    QTextCodec *codec = QTextCodec::codecForName("windows-1252");
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        // Line ends would break the pairs of the file.
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r') && !c.isNull() && codec->canEncode(c)) {
-            out += codec->fromUnicode(QString(c));
-        } else {
-            out += "\\U+" + QByteArray::number(c.unicode(), 16).toUpper().rightJustified(4, '0');
-        }
-    }
-    return out;
 }

@@ -26,6 +26,4 @@ public:
     // Bytes of the file as text: by codec, or when it is null, as UTF-8 if
     // they are that and as ANSI_1252 otherwise.
     static QString decode(const QByteArray &bytes, QTextCodec *codec);
-    // The bytes of a text in a drawing saved in savedCodePage.
-    static QByteArray encode(const QString &text);
 };

@@ -4,9 +4,11 @@
 #include "dxf/DXFGraphicsScene.h"
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfDrawingWriter.h"
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfImport.h"
 #include "dxf/DxfLog.h"
+#include "dxf/DxfReading.h"
 
 #include <QElapsedTimer>
 #include "dxf/Image2DXF.h"
@@ -87,6 +89,8 @@ DxfWindow::DxfWindow(QWidget *parent, double pixelSize, const QString &unit)
 
     connect(m_view, &DXFGraphicsView::scrollWheel, this, &DxfWindow::mouseScroll);
     connect(&m_liveTimer, &QTimer::timeout, this, qOverload<>(&DxfWindow::updateLiveScene));
+    m_adopting.setSingleShot(true);
+    connect(&m_adopting, &QTimer::timeout, this, &DxfWindow::adoptSlice);
     addDummyDXF();
     m_liveTimer.start(15);
 }
@@ -94,6 +98,7 @@ DxfWindow::DxfWindow(QWidget *parent, double pixelSize, const QString &unit)
 DxfWindow::~DxfWindow()
 {
     dropReading();
+    dropDrawingReading();
     m_liveTimer.stop();
     m_sink->setLive(false);
     disconnect(this, &DxfWindow::updateScene, nullptr, nullptr);
@@ -447,6 +452,9 @@ void DxfWindow::updateCalibration(double pixelSize, const QString &unit)
 
 void DxfWindow::closeWindow()
 {
+    if (!drawingMayBeClosed())
+        return;
+    dropDrawingReading();
     if (m_live)
         stopLive();
     emit destroySignal();
@@ -454,11 +462,32 @@ void DxfWindow::closeWindow()
 
 void DxfWindow::closeEvent(QCloseEvent *event)
 {
+    // Asked before anything stops: Cancel leaves the window as it was. A
+    // window the program has put away as it ends was asked about already.
+    if (isVisible() && !drawingMayBeClosed()) {
+        event->ignore();
+        return;
+    }
     dropReading();
+    dropDrawingReading();
     if (m_live)
         stopLive();
     event->accept();
     emit destroySignal();
+}
+
+bool DxfWindow::hasUnsavedDrawing() const
+{
+    return m_handler && m_handler->history().changes() != m_savedChanges;
+}
+
+bool DxfWindow::drawingMayBeClosed()
+{
+    if (!hasUnsavedDrawing())
+        return true;
+    return Prompt::warning(this, tr("Close DXF Edit and Overlay"),
+                           tr("Unsaved drawings will be erased.\nAre you sure you want to close?"),
+                           QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 // ---------------------------------------------------------------------------
@@ -772,6 +801,7 @@ bool DxfWindow::eventFilter(QObject *watched, QEvent *event)
 void DxfWindow::adoptOverlay(DXFSceneHandler *handler, const QString &label)
 {
     m_handler = handler;
+    m_savedChanges = handler->history().changes();
     fileLabel->setText(label);
     m_handler->setCalibration(m_unit, m_pixelSize);
     connect(m_handler, &DXFScene::changeCursor, this, &DxfWindow::updateCursor);
@@ -819,54 +849,137 @@ void DxfWindow::addDummyDXF()
     idleActionEnabled();
 }
 
-bool DxfWindow::readDXFFile(const QString &path)
+void DxfWindow::readDXFFile(const QString &path)
 {
     if (path.isEmpty())
-        return false;
-    auto *handler = new DXFSceneHandler(m_imageScene, this);
-    QProgressDialog progress(tr("Reading the drawing..."), tr("Cancel"), 0, 100, this);
-    progress.setWindowTitle(tr("Open DXF File"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(400);
-    Prompt::keepAbove(progress);
+        return;
+    dropDrawingReading();
+    // Made here for its pens; it joins the window only when the whole drawing is in it.
+    m_pendingHandler = new DXFSceneHandler(m_imageScene, this);
+    m_drawingReading = new DxfReading(*m_pendingHandler, path, m_imageScene->sceneRect(), 0.98, this);
+    auto *progress = new QProgressDialog(tr("Reading the drawing..."), tr("Cancel"), 0, 100, this);
+    progress->setWindowTitle(tr("Open DXF File"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(400);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    Prompt::keepAbove(*progress);
+    m_readProgress = progress;
+    connect(progress, &QProgressDialog::canceled, this, &DxfWindow::cancelDrawingReading);
+    connect(m_drawingReading, &DxfReading::progress, progress, &QProgressDialog::setValue);
+    // Shown once the reading takes longer than its minimum, whatever the steps between.
+    progress->setValue(0);
+    connect(m_drawingReading, &DxfReading::finished, this, &DxfWindow::drawingPrepared);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // The modal dialog runs the event loop at every value it is given: the
-    // live picture and its overlay were painted again some fifty times a
-    // second while the file was read. A few times a second is enough to see.
-    QElapsedTimer sinceShown;
-    sinceShown.start();
-    const DxfImport::Result result =
-        DxfImport::read(*handler, path, m_imageScene->sceneRect(), 0.98, [&progress, &sinceShown](int percent) {
-            if (percent < 100 && sinceShown.elapsed() < 200)
-                return !progress.wasCanceled();
-            sinceShown.restart();
-            progress.setValue(percent);
-            return !progress.wasCanceled();
-        });
-    progress.reset();
-    QApplication::restoreOverrideCursor();
-    qCDebug(lcDxf) << "open: read";
-    if (!result.ok) {
-        // The drawing shown before stays.
-        delete handler;
-        if (!result.cancelled)
-            Prompt::warning(this, tr("Read Error!"),
-                            tr("Current File could not be opened!") + QLatin1Char('\n') + result.error);
-        return false;
+    m_waitCursor = true;
+}
+
+bool DxfWindow::isReadingDrawing() const
+{
+    return m_drawingReading != nullptr;
+}
+
+void DxfWindow::cancelDrawingReading()
+{
+    if (!m_drawingReading)
+        return;
+    dropDrawingReading();
+    emit drawingRead(false);
+}
+
+void DxfWindow::dropDrawingReading()
+{
+    m_adopting.stop();
+    if (m_drawingReading) {
+        disconnect(m_drawingReading, nullptr, this, nullptr);
+        m_drawingReading->cancel();
+        m_drawingReading->deleteLater();
+        m_drawingReading = nullptr;
     }
+    delete m_pendingHandler;
+    m_pendingHandler = nullptr;
+    if (m_readProgress) {
+        m_readProgress->disconnect(this);
+        // Its own timer would show it again while a message is up.
+        m_readProgress->reset();
+        m_readProgress->hide();
+        m_readProgress->deleteLater();
+        m_readProgress = nullptr;
+    }
+    if (m_waitCursor) {
+        QApplication::restoreOverrideCursor();
+        m_waitCursor = false;
+    }
+}
+
+void DxfWindow::drawingPrepared()
+{
+    qCDebug(lcDxf) << "open: read";
+    DxfImport::Prepared &result = m_drawingReading->result();
+    if (!result.ok) {
+        const bool cancelled = result.cancelled;
+        const QString error = result.error;
+        // The drawing shown before stays.
+        dropDrawingReading();
+        if (!cancelled)
+            Prompt::warning(this, tr("Read Error!"), tr("Current File could not be opened!") + QLatin1Char('\n') + error);
+        emit drawingRead(false);
+        return;
+    }
+    // Taken in a slice at a time between the window's own events, out of
+    // sight until the whole drawing is in.
+    DxfImport::place(*m_pendingHandler, result);
+    m_pendingHandler->beginBulkAdd();
+    m_adoptedItems = 0;
+    adoptSlice();
+}
+
+void DxfWindow::adoptSlice()
+{
+    if (!m_drawingReading || !m_pendingHandler)
+        return;
+    DxfImport::Prepared &result = m_drawingReading->result();
+    QElapsedTimer slice;
+    slice.start();
+    const size_t total = result.items.size();
+    while (m_adoptedItems < total && slice.elapsed() < 20) {
+        const size_t to = qMin(total, m_adoptedItems + 2000);
+        m_pendingHandler->adopt(result.items, m_adoptedItems, to);
+        m_adoptedItems = to;
+    }
+    if (m_adoptedItems < total) {
+        if (m_readProgress)
+            m_readProgress->setValue(95 + int(5 * m_adoptedItems / total));
+        m_adopting.start(0);
+        return;
+    }
+    m_pendingHandler->endBulkAdd();
+    DxfImport::show(*m_pendingHandler, result);
+    const QString path = m_drawingReading->path();
+    const DxfImportReport report = result.report;
+    const QRectF extents = result.extents;
+    const double scale = result.scale;
+    DXFSceneHandler *handler = m_pendingHandler;
+    m_pendingHandler = nullptr;
+    dropDrawingReading();
     removeDXFFile();
     qCDebug(lcDxf) << "open: previous drawing removed";
     m_blankOverlay = false;
     m_dxfPath = path;
-    m_extents = result.extents;
-    m_fittedScale = result.scale;
+    m_extents = extents;
+    m_fittedScale = scale;
     adoptOverlay(handler, path);
     // Fitted before anything is told: the message's own paint shows the drawing as it stays.
     showFitted();
-    const QString told = DxfImport::reportText(result.report);
+    if (m_fitWhenRead) {
+        m_fitWhenRead = false;
+        setFormat(true);
+    }
+    qCDebug(lcDxf) << "open: drawing in the window";
+    const QString told = DxfImport::reportText(report);
+    emit drawingRead(true);
     if (!told.isEmpty())
         Prompt::information(this, tr("DXF File"), told);
-    return true;
 }
 
 void DxfWindow::removeDXFFile()
@@ -902,11 +1015,9 @@ void DxfWindow::chooseDxfFile()
         settings.setValue(QStringLiteral("DXF prev Location"), path);
     }
     qCDebug(lcDxf) << "open: file chosen" << path;
-    // Read, the drawing is fitted and at its place.
-    if (!readDXFFile(path))
-        return;
-    setFormat(true);
-    qCDebug(lcDxf) << "open: drawing in the window";
+    // Once read, the drawing is fitted and at its place.
+    m_fitWhenRead = true;
+    readDXFFile(path);
 }
 
 bool DxfWindow::drawingMayBeReplaced()
@@ -1016,7 +1127,8 @@ void DxfWindow::saveDXFFile()
     bool saved = false;
     QString error;
     if (suffix.compare(QLatin1String("dxf"), Qt::CaseInsensitive) == 0) {
-        saved = m_handler->writeDXF(path, &error);
+        saveDrawing(path, DxfDrawingWriter(*m_handler).plan());
+        return;
     } else {
         if (suffix.isEmpty())
             path += QStringLiteral(".png");
@@ -1036,6 +1148,47 @@ void DxfWindow::saveDXFFile()
         Prompt::warning(this, tr("Error!"),
                         tr("The file could not be saved:") + QLatin1Char(' ') + path +
                             (error.isEmpty() ? QString() : QLatin1Char('\n') + error));
+}
+
+void DxfWindow::saveDrawing(const QString &path, const DxfDrawingWriter::Plan &plan)
+{
+    // Made here from the items, written beside the window: reading the file
+    // the drawing came from and writing the new one take as long as they are big.
+    const QPointer<DXFSceneHandler> overlay = m_handler;
+    const int changes = m_handler->history().changes();
+    ++m_savesRunning;
+    auto *watcher = new QFutureWatcher<DxfDrawingWriter::Outcome>(this);
+    connect(watcher, &QFutureWatcher<DxfDrawingWriter::Outcome>::finished, this, [=] {
+        watcher->deleteLater();
+        --m_savesRunning;
+        const DxfDrawingWriter::Outcome outcome = watcher->result();
+        if (outcome.sourceChanged && overlay) {
+            // What the file read held and the save cannot keep is named first; nothing is written yet.
+            const QString losses = DxfDrawingWriter(*overlay).losses();
+            if (Prompt::question(this, tr("Save DXF File"), losses + QStringLiteral("\n\n") + tr("Save it anyway?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes &&
+                overlay) {
+                saveDrawing(path, DxfDrawingWriter(*overlay).freshPlan());
+                return;
+            }
+            emit drawingSaved(false);
+            return;
+        }
+        if (!outcome.ok) {
+            Prompt::warning(this, tr("Error!"),
+                            tr("The file could not be saved:") + QLatin1Char(' ') + path +
+                                (outcome.error.isEmpty() ? QString() : QLatin1Char('\n') + outcome.error));
+        } else if (overlay && overlay == m_handler) {
+            // The file written is the drawing's from now on: the next save
+            // copies it (an edit made while it was written keeps the one before).
+            if (overlay->history().changes() == changes)
+                overlay->takeSavedFile(plan, outcome.saved);
+            m_savedChanges = changes;
+        }
+        emit drawingSaved(outcome.ok);
+    });
+    watcher->setFuture(BackgroundJobs::withoutStop(
+        "DXF drawing written", [plan, path] { return DxfDrawingWriter::write(plan, path); }));
 }
 
 void DxfWindow::saveDXFImage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dxf/DxfDrawingWriter.h"
 #include "dxf/DxfWindowControl.h"
 #include "widgets/AuxiliaryWindow.h"
 
@@ -18,6 +19,8 @@ class DXFGraphicsScene;
 class DXFGraphicsView;
 class DXFSceneHandler;
 class DxfFrameSink;
+class DxfReading;
+class QProgressDialog;
 class PictureLoading;
 class QButtonGroup;
 class QCheckBox;
@@ -101,6 +104,10 @@ signals:
     void saveDXFOverlayImage(QImage image);
     // The outlines of an edge detection run are in the overlay.
     void outlinesReady();
+    // A drawing read is in the window (opened), or was refused or cancelled.
+    void drawingRead(bool opened);
+    // A save as DXF has ended: written, or failed (told) or not wanted.
+    void drawingSaved(bool saved);
 
 public slots:
     void changeScene(const QImage &image) override;
@@ -117,7 +124,12 @@ public slots:
     void toggleLive(bool on);
     void updateLiveScene(uchar *frame);
     void updateLiveScene();
+    // Closes as the window's own close does: asks first when the drawing holds unsaved edits.
     void closeWindow();
+    // The drawing was edited since it was opened, made or last saved as DXF.
+    bool hasUnsavedDrawing() const;
+    // Asks before unsaved edits are closed away; false: keep the window as it is.
+    bool drawingMayBeClosed() override;
 
     void maximize() override;
     void setFormat(bool fit);
@@ -142,8 +154,14 @@ public slots:
     void redo();
 
     void chooseDxfFile();
-    // Reads a drawing; on failure the overlay shown before stays.
-    bool readDXFFile(const QString &path);
+    // Starts reading a drawing beside the window; drawingRead() tells the
+    // end. On failure or Cancel the overlay shown before stays.
+    void readDXFFile(const QString &path);
+    bool isReadingDrawing() const;
+    // A save as DXF is being written beside the window.
+    bool isSavingDrawing() const { return m_savesRunning > 0; }
+    // The Cancel of the reading's progress: the drawing shown stays.
+    void cancelDrawingReading();
     void addDummyDXF();
     void removeDXFFile();
     void erase();
@@ -174,6 +192,14 @@ private:
     // Asks before a drawing that holds work is replaced.
     bool drawingMayBeReplaced();
 
+    // Writes a save of the drawing beside the window; tells its outcome.
+    void saveDrawing(const QString &path, const DxfDrawingWriter::Plan &plan);
+    // The reading's items are made: they join the overlay a slice at a time.
+    void drawingPrepared();
+    void adoptSlice();
+    // Stops a reading of a drawing and drops what it made.
+    void dropDrawingReading();
+
     double m_pixelSize;
     QString m_unit;
     QPointer<QWidget> m_presetWidget;
@@ -183,6 +209,17 @@ private:
     PictureLoading *m_reading = nullptr;
     void dropReading();
     QString m_dxfPath;
+    // The drawing being read, its overlay-to-be and its progress.
+    DxfReading *m_drawingReading = nullptr;
+    DXFSceneHandler *m_pendingHandler = nullptr;
+    QPointer<QProgressDialog> m_readProgress;
+    QTimer m_adopting;
+    size_t m_adoptedItems = 0;
+    bool m_waitCursor = false;
+    bool m_fitWhenRead = false;
+    // The overlay's count of changes when it was last saved as DXF.
+    int m_savedChanges = 0;
+    int m_savesRunning = 0;
     bool m_blankOverlay = false;
     DXFSceneHandler *m_handler = nullptr;
     double m_drawingScale = 1.0;

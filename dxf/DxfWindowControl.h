@@ -17,4 +17,6 @@ public:
     virtual void setFrameSize(int width, int height) = 0;
     virtual void stopLive() = 0;
     virtual void updateCalibration(double pixelSize, const QString &unit) = 0;
+    // Asks before the drawing's unsaved edits are closed away; false: keep them.
+    virtual bool drawingMayBeClosed() = 0;
 };

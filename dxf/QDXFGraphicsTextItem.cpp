@@ -1,15 +1,17 @@
 #include "dxf/QDXFGraphicsTextItem.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPair>
 #include <QPainter>
 #include <QPen>
+#include <QStyleOptionGraphicsItem>
 
 QDXFGraphicsTextItem::QDXFGraphicsTextItem(double x, double y, const QString &text, const QFont &font, double angle,
                                            double width, double height, QGraphicsItem *parent)
     : QGraphicsRectItem(x, y, width, height, parent), m_anchor(x, y), m_font(font), m_angle(angle)
 {
     m_text = text;
-    m_text.replace(QLatin1String("\\P"), QLatin1String("\n"));
     setPen(QPen(QBrush(Qt::red), 5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     fitRectToText();
 }
@@ -26,10 +28,46 @@ void QDXFGraphicsTextItem::setTextFont(const QFont &font)
     fitRectToText();
 }
 
+namespace {
+
+struct Measured
+{
+    QSizeF size;
+    qreal lineHeight;
+};
+
+// The sizes measured on this thread while a memo lives, by font and text.
+thread_local QHash<QPair<QString, QString>, Measured> *memo = nullptr;
+
+} // namespace
+
+QDXFGraphicsTextItem::SizeMemo::SizeMemo()
+{
+    if (!memo)
+        memo = new QHash<QPair<QString, QString>, Measured>;
+}
+
+QDXFGraphicsTextItem::SizeMemo::~SizeMemo()
+{
+    delete memo;
+    memo = nullptr;
+}
+
 void QDXFGraphicsTextItem::fitRectToText()
 {
-    const QSizeF size = QFontMetricsF(m_font).size(Qt::TextExpandTabs, m_text);
-    setRect(QRectF(m_anchor, size));
+    const QPair<QString, QString> key(memo ? m_font.key() : QString(), m_text);
+    const auto known = memo ? memo->constFind(key) : QHash<QPair<QString, QString>, Measured>::const_iterator();
+    Measured measured;
+    if (memo && known != memo->constEnd()) {
+        measured = *known;
+    } else {
+        const QFontMetricsF metrics(m_font);
+        measured = Measured{metrics.size(Qt::TextExpandTabs, m_text), metrics.height()};
+        if (memo)
+            memo->insert(key, measured);
+    }
+    m_lineHeight = measured.lineHeight;
+    setRect(QRectF(m_anchor, measured.size));
 }
 
 QTransform QDXFGraphicsTextItem::textTransform() const
@@ -70,9 +108,20 @@ void QDXFGraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsIt
         painter->setBackground(QBrush(QColor(231, 231, 231, 100)));
         painter->setBackgroundMode(Qt::OpaqueMode);
     }
+    painter->setTransform(textTransform(), true);
+    // Letters less than a few pixels high cannot be read: the text's place
+    // is shown instead, as a faint box. Laying out thousands of letters for
+    // every paint held the window for seconds in a drawing of long texts.
+    const qreal pixels = m_lineHeight * QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    if (pixels < 3 && !isLabel) {
+        QColor faint = pen().color();
+        faint.setAlphaF(faint.alphaF() * 0.4);
+        painter->fillRect(rect(), faint);
+        painter->restore();
+        return;
+    }
     painter->setFont(m_font);
     painter->setBrush(Qt::NoBrush);
-    painter->setTransform(textTransform(), true);
     // The lines of a text of several align as its attachment point says.
     const int column = (qBound(1, attachment, 9) - 1) % 3;
     const Qt::Alignment lines = column == 0 ? Qt::AlignLeft : column == 1 ? Qt::AlignHCenter : Qt::AlignRight;

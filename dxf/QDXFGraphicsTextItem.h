@@ -25,15 +25,30 @@ public:
     bool isLabel = false;
     // The height the drawing gave (the font only takes whole points); 0 when drawn here.
     double textHeight = 0;
-    // The text as the drawing wrote it, format codes and all; empty when made
-    // here. Saved as it is while the text shown is still its plain text.
+    // The text as the drawing wrote it, format codes and all, and the text
+    // shown when it was read (its plain text, perhaps shortened); both empty
+    // when made here. Saved as written while the text shown is still that one.
     QString source;
+    QString sourceShown;
     // The MTEXT attachment point (1 to 9, top left to bottom right): its
     // column aligns the lines left, centred or right. 1 for texts made here.
     int attachment = 1;
     // Seen from the back of its plane (extrusion (0, 0, -1), a mirroring
     // block reference): its letters read as in a mirror.
     bool mirrored = false;
+
+    // While one lives on a thread, the texts made there are measured once
+    // for each font and text: a reading measures every text of a drawing
+    // twice (its extents, then its item), and laying out long texts is
+    // most of its time.
+    class SizeMemo
+    {
+    public:
+        SizeMemo();
+        ~SizeMemo();
+        SizeMemo(const SizeMemo &) = delete;
+        SizeMemo &operator=(const SizeMemo &) = delete;
+    };
 
     // Where the text is painted: its rectangle turned by the angle. The
     // rectangle alone would cut off the corners of a turned text.
@@ -52,4 +67,6 @@ private:
     QString m_text;
     QFont m_font;
     double m_angle = 0;
+    // The height of a line of the text, in the item's units.
+    qreal m_lineHeight = 0;
 };

@@ -3,6 +3,7 @@
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfBulge.h"
 #include "dxf/DxfEllipse.h"
+#include "dxf/DxfItemMaker.h"
 #include "dxf/DxfLog.h"
 #include "dxf/QDXFGraphicsTextItem.h"
 
@@ -72,14 +73,31 @@ void DxfImportReport::add(const DxfImportReport &other)
     overLimit += other.overLimit;
     tooDeep += other.tooDeep;
     countsCut += other.countsCut;
+    numbersBounded += other.numbersBounded;
+    textsShortened += other.textsShortened;
     addReferencesCut(other.referencesCut);
 }
 
 ReadDXFValues::ReadDXFValues(DXFSceneHandler *handler, bool measureOnly)
     : m_measureOnly(measureOnly), m_handler(handler)
 {
-    if (m_handler)
+    if (m_handler) {
         m_handler->setOffset(0, 0);
+        if (!measureOnly) {
+            m_ownMaker = std::make_unique<DxfItemMaker>(*m_handler);
+            m_maker = m_ownMaker.get();
+        }
+    }
+}
+
+ReadDXFValues::ReadDXFValues(DxfItemMaker *maker) : m_measureOnly(maker == nullptr), m_maker(maker) {}
+
+ReadDXFValues::~ReadDXFValues() = default;
+
+void ReadDXFValues::setOrigin(const DxfOrigin &origin)
+{
+    if (m_maker)
+        m_maker->setOrigin(origin);
 }
 
 bool ReadDXFValues::admit()
@@ -116,7 +134,7 @@ void ReadDXFValues::addPoint(const DL_PointData &data)
     if (m_measureOnly)
         takeExtents(data.x, data.y);
     else if (drawing() && admit())
-        m_handler->addDXFPoint(data.x, data.y, attributes.getColor());
+        m_maker->point(data.x, data.y, attributes.getColor());
 }
 
 void ReadDXFValues::addLine(const DL_LineData &data)
@@ -130,7 +148,7 @@ void ReadDXFValues::addLine(const DL_LineData &data)
         takeExtents(data.x1, data.y1);
         takeExtents(data.x2, data.y2);
     } else if (drawing() && admit()) {
-        m_handler->addLineItem(data.x1, data.y1, data.x2, data.y2, attributes.getColor());
+        m_maker->line(data.x1, data.y1, data.x2, data.y2, attributes.getColor());
     }
 }
 
@@ -148,7 +166,7 @@ void ReadDXFValues::addArc(const DL_ArcData &data)
         takeExtents(box.left(), box.top());
         takeExtents(box.right(), box.bottom());
     } else if (drawing() && admit()) {
-        m_handler->addArcItem(data.cx, data.cy, data.radius, data.angle1, data.angle2, attributes.getColor());
+        m_maker->arc(data.cx, data.cy, data.radius, data.angle1, data.angle2, attributes.getColor());
     }
 }
 
@@ -163,7 +181,7 @@ void ReadDXFValues::addCircle(const DL_CircleData &data)
         takeExtents(data.cx - data.radius, data.cy - data.radius);
         takeExtents(data.cx + data.radius, data.cy + data.radius);
     } else if (drawing() && admit()) {
-        m_handler->addCircleItem(data.cx, data.cy, 2 * data.radius, attributes.getColor());
+        m_maker->circle(data.cx, data.cy, 2 * data.radius, attributes.getColor());
     }
 }
 
@@ -196,7 +214,7 @@ void ReadDXFValues::addEllipse(const DL_EllipseData &data)
         takeExtents(box.left(), box.top());
         takeExtents(box.right(), box.bottom());
     } else if (drawing() && admit()) {
-        m_handler->addEllipseItem(ellipse, attributes.getColor());
+        m_maker->ellipse(ellipse, attributes.getColor());
     }
 }
 
@@ -243,6 +261,8 @@ void ReadDXFValues::endSequence()
 void ReadDXFValues::finish()
 {
     finishPolyline();
+    if (m_handler && m_ownMaker)
+        m_handler->adopt(m_ownMaker->take());
 }
 
 void ReadDXFValues::finishPolyline()
@@ -269,10 +289,10 @@ void ReadDXFValues::finishPolyline()
     if (m_polylineBad || m_vertices.size() < 2) {
         m_report.addInvalid(m_polylineKind);
     } else if (drawing() && admit()) {
-        m_handler->startPolyline(m_polylineColor);
+        m_maker->startPolyline(m_polylineColor);
         for (int i = 0; i < m_vertices.size(); ++i)
-            m_handler->addPolylineVertex(m_vertices.at(i).x(), m_vertices.at(i).y(), i == 0);
-        m_handler->endPolyline(m_polylineClosed, m_bulged ? m_bulges : QVector<double>());
+            m_maker->polylineVertex(m_vertices.at(i).x(), m_vertices.at(i).y(), i == 0);
+        m_maker->endPolyline(m_polylineClosed, m_bulged ? m_bulges : QVector<double>());
     }
     m_vertices.clear();
     m_bulges.clear();
@@ -280,8 +300,7 @@ void ReadDXFValues::finishPolyline()
 
 void ReadDXFValues::addMTextChunk(const std::string &text)
 {
-    if (m_mtextChunks.size() < std::string::size_type(textLimit) * 4)
-        m_mtextChunks += text;
+    m_mtextChunks += text;
 }
 
 void ReadDXFValues::addMText(const DL_MTextData &data)
@@ -297,12 +316,9 @@ void ReadDXFValues::addMText(const DL_MTextData &data)
     }
     if (!m_measureOnly && (!drawing() || !admit()))
         return;
-    QString text = QString::fromUtf8(whole.data(), int(qMin<size_t>(whole.size(), size_t(textLimit) * 4)));
-    bool clamped = whole.size() > size_t(textLimit) * 4;
-    if (text.size() > textLimit) {
-        text.truncate(textLimit);
-        clamped = true;
-    }
+    // Kept whole: the window shows its first characters, a save writes all of it.
+    const QString text = QString::fromStdString(whole);
+    bool clamped = false;
     double height = data.height;
     if (!std::isfinite(height) || height < 1) {
         clamped = clamped || !(std::isfinite(height) && height > 0);
@@ -334,8 +350,9 @@ void ReadDXFValues::addMText(const DL_MTextData &data)
     }
     if (clamped)
         ++m_report.clamped;
-    m_handler->addMTextItem(data.ipx, data.ipy, text, QString::fromStdString(data.style), height, width, angle,
-                            data.attachmentPoint, mirrored);
+    if (m_maker->text(data.ipx, data.ipy, text, QString::fromStdString(data.style), height, width, angle,
+                      data.attachmentPoint, mirrored))
+        ++m_report.textsShortened;
 }
 
 QRectF ReadDXFValues::getExtents() const

@@ -10,9 +10,12 @@
 #include <QVector>
 
 #include <limits>
+#include <memory>
 #include <string>
 
 class DXFSceneHandler;
+class DxfItemMaker;
+struct DxfOrigin;
 
 // What a reading left out or changed, to be told once for the whole file.
 struct DxfImportReport
@@ -23,6 +26,8 @@ struct DxfImportReport
     int overLimit = 0;   // entities beyond the most one drawing may hold
     int tooDeep = 0;     // block references nested beyond the depth followed
     int countsCut = 0;   // counts of values (vertices, knots) that announced more than follow them
+    int numbersBounded = 0; // whole numbers beyond 32 bits, read as the largest that fits
+    int textsShortened = 0; // texts shown cut to their first characters (kept whole for a save)
     // Block references not followed once the drawing was full, at any depth:
     // an array of references counts each cell, up to 2^31-1 by 2^31-1 of them.
     qint64 referencesCut = 0;
@@ -32,7 +37,8 @@ struct DxfImportReport
 
     bool any() const
     {
-        return unsupported || invalid || clamped || overLimit || tooDeep || countsCut || referencesCut;
+        return unsupported || invalid || clamped || overLimit || tooDeep || countsCut || numbersBounded ||
+               textsShortened || referencesCut;
     }
     void addUnsupported(const QByteArray &kind, int count = 1)
     {
@@ -59,10 +65,16 @@ public:
     // Coordinates beyond this are taken as damage, not drawing.
     static constexpr double coordinateLimit = 1e9;
     static constexpr int entityLimit = 1000000;
-    static constexpr int textLimit = 4096;
+    // Entities block references may add to a drawing: a file of a few bytes
+    // can ask for billions, and each costs the window an item.
+    static constexpr int referenceLimit = 100000;
     static constexpr double textHeightLimit = 1000;
 
+    // Into the overlay itself: the items drawn join it when the pass finishes.
     ReadDXFValues(DXFSceneHandler *handler, bool measureOnly);
+    // Items made by maker (the drawing pass off the window's thread), or none (measuring).
+    explicit ReadDXFValues(DxfItemMaker *maker);
+    ~ReadDXFValues() override;
 
     void addPoint(const DL_PointData &data) override;
     void addLine(const DL_LineData &data) override;
@@ -79,6 +91,9 @@ public:
     void setPolylineKind(const QByteArray &kind) { m_polylineKind = kind; }
     // Whether the next text is seen from the back of its plane (its letters mirrored).
     void setTextMirrored(bool mirrored) { m_textMirrored = mirrored; }
+
+    // Where the entities drawn next come from in the file.
+    void setOrigin(const DxfOrigin &origin);
 
     // Ends a polyline still open when the file ends.
     void finish();
@@ -97,7 +112,7 @@ private:
     void finishPolyline();
     // Counts one entity; false once the drawing is full.
     bool admit();
-    bool drawing() const { return !m_measureOnly && m_handler; }
+    bool drawing() const { return !m_measureOnly && m_maker; }
 
     bool m_measureOnly;
     // Kept in double precision: single precision moves the fit of a drawing
@@ -109,7 +124,9 @@ private:
     unsigned m_announcedVertices = 0;
     int m_vertexCounter = 0;
     QPointF m_centre;
-    DXFSceneHandler *m_handler;
+    DXFSceneHandler *m_handler = nullptr;
+    DxfItemMaker *m_maker = nullptr;
+    std::unique_ptr<DxfItemMaker> m_ownMaker;
 
     // The polyline being read: its vertices are kept until it ends, so that a
     // bad vertex or too few of them leave nothing half drawn.

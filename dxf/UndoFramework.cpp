@@ -50,12 +50,14 @@ void UndoFramework::record(const DXFEditAction &action)
         addVariant(r, r.items.first());
     m_undo.append(r);
     m_redo.clear();
+    ++m_changes;
 }
 
 void UndoFramework::undo()
 {
     if (m_undo.isEmpty())
         return;
+    ++m_changes;
     DXFUndoRecord r = m_undo.takeLast();
     pushCounterToRedo(r);
     apply(r);
@@ -65,6 +67,7 @@ void UndoFramework::redo()
 {
     if (m_redo.isEmpty())
         return;
+    ++m_changes;
     DXFUndoRecord r = m_redo.takeLast();
     pushCounterToUndo(r);
     apply(r);
@@ -72,8 +75,10 @@ void UndoFramework::redo()
 
 void UndoFramework::discardLast()
 {
-    if (!m_undo.isEmpty())
+    if (!m_undo.isEmpty()) {
         m_undo.removeLast();
+        --m_changes;
+    }
 }
 
 QPen UndoFramework::currentPen(QGraphicsItem *item)

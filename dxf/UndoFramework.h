@@ -60,6 +60,9 @@ public:
     void discardLast();
 
     int undoCount() const { return m_undo.size(); }
+    // Steps recorded, undone and redone so far (a discarded step taken back):
+    // the drawing is as saved while this is what it was at the save.
+    int changes() const { return m_changes; }
     int redoCount() const { return m_redo.size(); }
 
     static QPen currentPen(QGraphicsItem *item);
@@ -76,4 +79,5 @@ private:
     DXFScene *m_scene;
     QVector<DXFUndoRecord> m_undo;
     QVector<DXFUndoRecord> m_redo;
+    int m_changes = 0;
 };

@@ -4,6 +4,7 @@
 #include "capture/BrelvantaStatusLabel.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "dxf/DxfWindowControl.h"
 #include "formats/LengthText.h"
 #include "items/BrelvantaItemsGroup.h"
 #include "library/PicturesWidget.h"
@@ -454,6 +455,11 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     if (!endingOnSignal && !endOk()) {
         event->ignore();
         captureBar->playPauseButton->setChecked(true);
+        return;
+    }
+    // The DXF window's unsaved drawing is asked about as its own close asks.
+    if (!endingOnSignal && dxfControl() && !dxfControl()->drawingMayBeClosed()) {
+        event->ignore();
         return;
     }
     // A copy is never ended by the close without a word: the user lets it end or stops it.

@@ -8,14 +8,20 @@
 // and with a drawing whose every line has a colour other than the line
 // before it (painted bare one line and one pen at a time); and a drawing of
 // 70,000 circles, each in an object coordinate system of its own (extrusion
-// directions near (0, 0, -1)), read beside its bare parse. The ratios are
-// printed last.
+// directions near (0, 0, -1)), read beside its bare parse; and a drawing of
+// 2,000 texts of 4,000 characters (8 MB), its texts written with format codes
+// that lack their ';' and written as plain letters: read beside the window
+// and opened in it up to the drawing painted, beside dxflib's bare parse of
+// the same file, with the plain text of one such text of codes beside one
+// of letters. The ratios are printed last.
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFScene.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
+#include "dxf/DxfItemMaker.h"
 #include "dxf/DxfPalette.h"
 #include "dxf/DxfStrokeBatch.h"
+#include "dxf/DxfText.h"
 #include "dxf/DxfWindow.h"
 
 #include <dxflib/dl_creationadapter.h>
@@ -24,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
@@ -41,6 +48,29 @@ namespace {
 
 constexpr int lineCount = 100000;
 const QSize windowSize(1600, 900);
+
+struct DoNothing : DL_CreationAdapter
+{
+};
+
+// dxflib's bare parse of a file into a creation interface that does nothing: the floor.
+void parseBare(benchmark::State &state, const QString &file)
+{
+    const std::string path = file.toStdString();
+    for (auto _ : state) {
+        DoNothing nothing;
+        DL_Dxf dxf;
+        benchmark::DoNotOptimize(dxf.in(path, &nothing));
+    }
+}
+
+// A drawing's text written once for all the runs.
+void writeOnce(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
 
 struct Line
 {
@@ -95,16 +125,10 @@ QString drawingPath(Pens pens = OnePen)
                      "\n31\n0.0\n";
         }
         bytes += "0\nENDSEC\n0\nEOF\n";
-        QFile file(p);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        writeOnce(p, bytes);
     }
     return p;
 }
-
-struct DoNothing : DL_CreationAdapter
-{
-};
 
 constexpr int directionCount = 70000;
 
@@ -120,21 +144,14 @@ QString directionsPath()
                      QByteArray::number(double(i + 1) * 1e-9, 'g', 17) + "\n220\n0\n230\n-1\n";
         }
         bytes += "0\nENDSEC\n0\nEOF\n";
-        QFile file(p);
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
+        writeOnce(p, bytes);
     }
     return p;
 }
 
 void bareParseDirections(benchmark::State &state)
 {
-    const std::string path = directionsPath().toStdString();
-    for (auto _ : state) {
-        DoNothing nothing;
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(path, &nothing));
-    }
+    parseBare(state, directionsPath());
 }
 
 void readDirections(benchmark::State &state)
@@ -154,12 +171,7 @@ void readDirections(benchmark::State &state)
 
 void bareParse(benchmark::State &state)
 {
-    const std::string path = drawingPath().toStdString();
-    for (auto _ : state) {
-        DoNothing nothing;
-        DL_Dxf dxf;
-        benchmark::DoNotOptimize(dxf.in(path, &nothing));
-    }
+    parseBare(state, drawingPath());
     state.counters["MB"] = double(QFile(drawingPath()).size()) / 1e6;
 }
 
@@ -219,11 +231,27 @@ DxfWindow &window()
 }
 
 // The window with the drawing read and fitted to the view, painted once.
+// Reads a drawing into the window as the open command does, beside it: true once it is in.
+bool openDrawing(DxfWindow &w, const QString &path)
+{
+    bool opened = false;
+    QEventLoop wait;
+    const QMetaObject::Connection done = QObject::connect(&w, &DxfWindow::drawingRead, &wait, [&](bool read) {
+        opened = read;
+        wait.quit();
+    });
+    w.readDXFFile(path);
+    if (w.isReadingDrawing())
+        wait.exec();
+    QObject::disconnect(done);
+    return opened;
+}
+
 DxfWindow &drawingAtFullView(benchmark::State &state, Pens pens = OnePen)
 {
     DxfWindow &w = window();
     w.removeDXFFile();
-    if (!w.readDXFFile(drawingPath(pens)))
+    if (!openDrawing(w, drawingPath(pens)))
         state.SkipWithError("the drawing was not read");
     w.resetDXFView();
     w.setFormat(true);
@@ -233,12 +261,11 @@ DxfWindow &drawingAtFullView(benchmark::State &state, Pens pens = OnePen)
 }
 
 // From the open command to the drawing painted in the window.
-void openToPainted(benchmark::State &state)
+void openAndPaint(benchmark::State &state, const QString &path)
 {
-    const QString path = drawingPath();
     DxfWindow &w = window();
     for (auto _ : state) {
-        if (!w.readDXFFile(path))
+        if (!openDrawing(w, path))
             state.SkipWithError("the drawing was not read");
         w.resetDXFView();
         w.setFormat(true);
@@ -249,6 +276,79 @@ void openToPainted(benchmark::State &state)
         QApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+void openToPainted(benchmark::State &state)
+{
+    openAndPaint(state, drawingPath());
+}
+
+// The drawing of long texts: 2,000 MTEXTs of 4,000 characters, with codes
+// ("\\Wabc": a code without the ';' that ends its value) or as letters.
+enum Texts { PlainTexts, TextsOfCodes };
+constexpr int textCount = 2000;
+
+// Each text of the drawing its own (a number first): no two are laid out alike.
+QString textBody(Texts texts, int number = 0)
+{
+    return QString::number(number).rightJustified(5, QLatin1Char('0')) +
+           QString(texts == TextsOfCodes ? QStringLiteral("\\Wabc") : QStringLiteral("abcde")).repeated(799);
+}
+
+QString textsPath(Texts texts)
+{
+    static QTemporaryDir dir;
+    static const QString paths[] = {dir.path() + QStringLiteral("/texts.dxf"),
+                                    dir.path() + QStringLiteral("/codes.dxf")};
+    const QString &p = paths[texts];
+    if (!QFile::exists(p)) {
+        QByteArray bytes("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1024\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n");
+        for (int i = 0; i < textCount; ++i) {
+            const QByteArray body = textBody(texts, i).toLatin1();
+            bytes += "0\nMTEXT\n5\n" + QByteArray::number(0x100 + i, 16).toUpper() +
+                     "\n100\nAcDbEntity\n8\n0\n100\nAcDbMText\n10\n" + QByteArray::number(i % 50 * 100) + "\n20\n" +
+                     QByteArray::number(i / 50 * 20) + "\n30\n0\n40\n2.5\n41\n80\n71\n1\n";
+            // In chunks of 250 characters, as writers cut long texts.
+            for (int at = 0; at + 250 < body.size(); at += 250)
+                bytes += "3\n" + body.mid(at, 250) + "\n";
+            bytes += "1\n" + body.mid((body.size() - 1) / 250 * 250) + "\n";
+        }
+        bytes += "0\nENDSEC\n0\nEOF\n";
+        writeOnce(p, bytes);
+    }
+    return p;
+}
+
+void bareParseTexts(benchmark::State &state)
+{
+    parseBare(state, textsPath(Texts(state.range(0))));
+}
+
+// The reading beside the window: the file read, measured, its items made.
+void readTexts(benchmark::State &state)
+{
+    const QString path = textsPath(Texts(state.range(0)));
+    QGraphicsScene imageScene(0, 0, 1920, 1080);
+    DXFSceneHandler handler(&imageScene, nullptr);
+    for (auto _ : state) {
+        DxfItemMaker maker(handler);
+        const DxfImport::Prepared prepared = DxfImport::prepare(maker, path, imageScene.sceneRect(), 0.98);
+        if (!prepared.ok || prepared.items.size() != size_t(textCount))
+            state.SkipWithError("the drawing was not read whole");
+    }
+}
+
+void openTextsToPainted(benchmark::State &state)
+{
+    openAndPaint(state, textsPath(Texts(state.range(0))));
+}
+
+// The plain text of one text: of codes without their ';', or of letters.
+void plainText(benchmark::State &state)
+{
+    const QString body = textBody(Texts(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DxfText::plain(body));
 }
 
 // One repaint at full view: repaintDrawing/0 as the window repaints (with
@@ -507,7 +607,13 @@ public:
                                                                {"repaintAfterZoom/0", "bareRepaintAfterZoom/0"},
                                                                {"repaintAfterZoom/1", "bareRepaintAfterZoom/1"},
                                                                {"clickLine", "bareClickLine"},
-                                                               {"readDirections", "bareParseDirections"}};
+                                                               {"readDirections", "bareParseDirections"},
+                                                               {"readTexts/0", "bareParseTexts/0"},
+                                                               {"readTexts/1", "bareParseTexts/1"},
+                                                               {"readTexts/1", "readTexts/0"},
+                                                               {"openTextsToPainted/0", "bareParseTexts/0"},
+                                                               {"openTextsToPainted/1", "openTextsToPainted/0"},
+                                                               {"plainText/1", "plainText/0"}};
         for (const auto &pair : pairs) {
             const Times figure = find(pair.first);
             const Times floor = find(pair.second);
@@ -553,6 +659,10 @@ BENCHMARK(clickLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareClickLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareParseDirections)->Unit(benchmark::kMillisecond);
 BENCHMARK(readDirections)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareParseTexts)->Arg(PlainTexts)->Arg(TextsOfCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(readTexts)->Arg(PlainTexts)->Arg(TextsOfCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(openTextsToPainted)->Arg(PlainTexts)->Arg(TextsOfCodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(plainText)->Arg(PlainTexts)->Arg(TextsOfCodes)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
@@ -561,6 +671,8 @@ int main(int argc, char **argv)
     drawingPath(OnePen);
     drawingPath(PenPerLine);
     directionsPath();
+    textsPath(PlainTexts);
+    textsPath(TextsOfCodes);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,6 +1,9 @@
 #include "DxfFixtures.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
 
 namespace DxfFixtures {
 
@@ -97,7 +100,10 @@ Parsed parse(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return parsed;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    const QList<QByteArray> lines = bytes.split('\n');
     QList<QPair<int, QString>> pairs;
     for (int i = 0; i + 1 < lines.size(); i += 2) {
         bool number = false;
@@ -131,6 +137,24 @@ Parsed parse(const QString &path)
     }
     parsed.ok = true;
     return parsed;
+}
+
+QString ezdxfPython()
+{
+    static const QString found = [] {
+        QStringList candidates{QStringLiteral("/usr/bin/python3")};
+        const QString onPath = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (!onPath.isEmpty())
+            candidates << onPath;
+        for (const QString &python : qAsConst(candidates)) {
+            QProcess probe;
+            probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+            if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+                return python;
+        }
+        return QString();
+    }();
+    return found;
 }
 
 } // namespace DxfFixtures

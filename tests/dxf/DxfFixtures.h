@@ -45,4 +45,7 @@ struct Parsed
 };
 Parsed parse(const QString &path);
 
+// The Python that has ezdxf, the independent reader; empty when it is not installed.
+QString ezdxfPython();
+
 } // namespace DxfFixtures

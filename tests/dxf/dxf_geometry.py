@@ -7,6 +7,9 @@
                                  with one count group set to a huge value,
                                  "KIND CODE VALUE.dxf", and with both counts
                                  of the array of references: "MINSERT VALUE.dxf"
+  dxf_geometry.py summary FILE   prints the file's version (V), units (U),
+                                 layers (Y name color) and each model-space
+                                 entity (N kind layer color)
   dxf_geometry.py read FILE      prints what the model space draws, with
                                  block references expanded and object
                                  coordinates turned into world coordinates:
@@ -97,7 +100,9 @@ def drawings():
     msp = doc.modelspace()
     for i, text in enumerate(["M6; depth 10; 2x", "{\\fArial|b1|i0;Bold} word\\Pnext line", "\\C1;red; still red",
                               "50%%d %%p0.1; a\\\\b \\{braced\\}", "  indented  ",
-                              " ".join("word%d" % i for i in range(80))]):
+                              " ".join("word%d" % i for i in range(80)),
+                              # A backslash written as one, before a P: no paragraph.
+                              "a\\\\Pb and C:\\\\Path\\\\Pfile"]):
         msp.add_mtext(text, dxfattribs={"insert": (0, -10 * i), "char_height": 2})
     msp.add_line((0, 0), (30, 20))
     made["text codes"] = doc
@@ -170,10 +175,70 @@ def counts(folder):
         for value in HUGE:
             with open("%s/%s %d %d.dxf" % (folder, kind, code, value), "w", newline="") as f:
                 f.write(with_count(text, kind, code, value))
-    # An array of references with both counts huge.
-    for value in HUGE:
+    # An array of references with both counts huge, and beyond 32 bits.
+    for value in HUGE + [4294967301]:
         with open("%s/MINSERT %d.dxf" % (folder, value), "w", newline="") as f:
             f.write(with_count(with_count(text, "INSERT", 70, value), "INSERT", 71, value))
+
+
+# The text of "UTF-8 chunks": letters of two bytes each, so that chunks of
+# 250 bytes end inside letters.
+UTF8_TEXT = ("xy\u00e9\u00c5" * 2251)[:9002]
+
+
+def texts(folder):
+    """Long texts, and a drawing of layers, colours, units and a TEXT."""
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_mtext("".join("%07d " % i for i in range(6250)), dxfattribs={"insert": (0, 0), "char_height": 2})
+    msp.add_line((0, 0), (30, 20))
+    doc.saveas("%s/long text.dxf" % folder)
+
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_mtext("\\U+00E9" * 700, dxfattribs={"insert": (0, 0), "char_height": 2})
+    msp.add_line((0, 0), (30, 20))
+    doc.saveas("%s/escaped text.dxf" % folder)
+
+    # UTF-8 in a drawing that names no code page, cut every 250 bytes as
+    # dxflib's writer cuts it: inside letters.
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_mtext("PLACEHOLDER", dxfattribs={"insert": (0, 0), "char_height": 2})
+    msp.add_line((0, 0), (30, 20))
+    path = "%s/UTF-8 chunks.dxf" % folder
+    doc.saveas(path)
+    with open(path, "rb") as f:
+        data = f.read()
+    raw = UTF8_TEXT.encode("utf-8")
+    chunks = [raw[i:i + 250] for i in range(0, len(raw), 250)]
+    groups = b"".join(b"  3\n" + c + b"\n" for c in chunks[:-1]) + b"  1\n" + chunks[-1]
+    data = data.replace(b"  1\nPLACEHOLDER", groups)
+    data = data.replace(b"  9\n$DWGCODEPAGE\n  3\nANSI_1252\n", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+    doc = ezdxf.new("R2010")
+    doc.header["$INSUNITS"] = 4
+    doc.layers.add("Outline", color=3)
+    doc.layers.add("Notes", color=5)
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0), dxfattribs={"layer": "Outline"})
+    msp.add_line((100, 0), (100, 50), dxfattribs={"layer": "Outline", "color": 1})
+    msp.add_circle((50, 25), 10, dxfattribs={"layer": "Outline"})
+    msp.add_text("Single line", dxfattribs={"layer": "Notes", "insert": (5, 5), "height": 3})
+    msp.add_mtext("Multi", dxfattribs={"layer": "Notes", "insert": (5, 40), "char_height": 3})
+    doc.saveas("%s/layers.dxf" % folder)
+
+
+def summary(path):
+    doc = ezdxf.readfile(path)
+    print("V %s" % doc.dxfversion)
+    print("U %d" % doc.header.get("$INSUNITS", 0))
+    for layer in doc.layers:
+        print("Y %s %d" % (layer.dxf.name, layer.dxf.color))
+    for e in doc.modelspace():
+        print("N %s %s %d" % (e.dxftype(), e.dxf.layer, e.dxf.get("color", 256)))
 
 
 def without_endblk(path, block):
@@ -200,6 +265,7 @@ def write(folder):
     path = "%s/no ENDBLK.dxf" % folder
     doc.saveas(path)
     without_endblk(path, "UNENDED")
+    texts(folder)
 
 
 class Extents:
@@ -293,5 +359,7 @@ if __name__ == "__main__":
         write(sys.argv[2])
     elif sys.argv[1] == "counts":
         counts(sys.argv[2])
+    elif sys.argv[1] == "summary":
+        summary(sys.argv[2])
     else:
         read(sys.argv[2])

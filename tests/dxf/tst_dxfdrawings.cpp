@@ -14,6 +14,7 @@
 
 #include <QGraphicsScene>
 #include <QMap>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,25 +61,6 @@ bool near(const QRectF &a, const QRectF &b)
     const double tolerance = 1e-4 * qMax(1.0, qMax(qAbs(b.width()), qAbs(b.height())) + qAbs(b.left()) + qAbs(b.top()));
     return qAbs(a.left() - b.left()) <= tolerance && qAbs(a.top() - b.top()) <= tolerance &&
            qAbs(a.right() - b.right()) <= tolerance && qAbs(a.bottom() - b.bottom()) <= tolerance;
-}
-
-// An independent DXF reader: the Python package ezdxf, where it is installed.
-QString ezdxfPython()
-{
-    static const QString found = [] {
-        QStringList candidates{QStringLiteral("/usr/bin/python3")};
-        const QString onPath = QStandardPaths::findExecutable(QStringLiteral("python3"));
-        if (!onPath.isEmpty())
-            candidates << onPath;
-        for (const QString &python : qAsConst(candidates)) {
-            QProcess probe;
-            probe.start(python, {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-            if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-                return python;
-        }
-        return QString();
-    }();
-    return found;
 }
 
 struct Independent
@@ -274,36 +256,52 @@ void TestDxfDrawings::readAsOtherReadersDo()
     QVERIFY(near(result.extents, other.extents));
 }
 
+// A save keeps the drawing: unchanged, the file itself; moved, its block
+// references written as what they draw, where they now are.
 void TestDxfDrawings::exportKeepsTheModelSpace()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, kinds);
     QFETCH(QRectF, extents);
+    QFETCH(QStringList, told);
     const QString path = write(m_dir->path(), QStringLiteral("drawing.dxf"), bytes);
     QVERIFY(DxfImport::read(*m_handler, path, m_imageScene->sceneRect(), 0.98).ok);
     const QString saved = m_dir->path() + QStringLiteral("/saved.dxf");
     QVERIFY(m_handler->writeDXF(saved));
+    QFile savedFile(saved);
+    QVERIFY(savedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(savedFile.readAll(), bytes);
 
-    // Our own reading of the groups: the entities written, nothing of paper space or of block definitions.
-    const Parsed parsed = parse(saved);
+    const QString moved = m_dir->path() + QStringLiteral("/moved.dxf");
+    m_handler->moveItem(10, 0);
+    QVERIFY(m_handler->writeDXF(moved));
+    // Our own reading of the groups: the entities written, and the one of paper space as it was.
+    const Parsed parsed = parse(moved);
     QVERIFY(parsed.ok);
     QMap<QString, int> counts;
     for (const Entity &entity : parsed.entities) {
-        if (entity.kind != QLatin1String("VERTEX") && entity.kind != QLatin1String("SEQEND"))
+        if (entity.kind != QLatin1String("VERTEX") && entity.kind != QLatin1String("SEQEND") &&
+            entity.value(67).trimmed() != QLatin1String("1"))
             ++counts[entity.kind];
     }
     QStringList written;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         written << it.key() + QLatin1Char(':') + QString::number(it.value());
-    QCOMPARE(written.join(QLatin1Char(' ')), kinds);
+    // What was not shown stays in the file as it was, beside what was moved.
+    if (told.isEmpty())
+        QCOMPARE(written.join(QLatin1Char(' ')), kinds);
 
     if (ezdxfPython().isEmpty())
         QSKIP("ezdxf is not installed");
-    const Independent other = readIndependently(saved, true);
+    if (kinds.isEmpty())
+        return;
+    // What could not be shown is as the file had it, which the other reader may not take.
+    if (!told.isEmpty())
+        return;
+    const Independent other = readIndependently(moved, false);
     QVERIFY2(other.ok, qPrintable(other.error));
     QCOMPARE(other.kinds, kinds);
-    if (!kinds.isEmpty())
-        QVERIFY(near(other.extents, extents));
+    QVERIFY(near(other.extents, extents.translated(10, 0)));
 }
 
 void TestDxfDrawings::countsUsePluralForms_data()

@@ -26,6 +26,10 @@
 #include <QPolygonF>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QFile>
 #include <QTest>
 #include <QToolButton>
 
@@ -38,7 +42,7 @@ class TestDxfEditing : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initBrelvantaResources(); }
+    void initTestCase();
     void init();
     void cleanup();
     void drawLine_data();
@@ -70,6 +74,11 @@ private slots:
     void clickAndReleaseLeaveThePictureAsItWas();
     void strokesFollowEditsOfEveryKind_data();
     void strokesFollowEditsOfEveryKind();
+    void savingOverTheOpenedDrawingKeepsIt_data();
+    void savingOverTheOpenedDrawingKeepsIt();
+    void changedDrawingIsNamedBeforeItIsReplaced();
+    void closeAsksAboutUnsavedEdits_data();
+    void closeAsksAboutUnsavedEdits();
 
 private:
     DxfWindow *window() const { return m_window.get(); }
@@ -87,11 +96,66 @@ private:
     QPoint pixelOf(const QPointF &drawing) const;
     // The picture the window shows, taken from the screen as the user sees it.
     QImage shown() const;
+    // A copy of a drawing ezdxf wrote, opened through the window's open button.
+    QString openCopy(const QString &name);
+    // The save button's F10, answered with path.
+    void saveAs(const QString &path);
+
+    QTemporaryDir m_drawings;
+    QTemporaryDir m_copies;
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompt> m_prompt;
     std::unique_ptr<DxfWindow> m_window;
 };
+
+namespace {
+
+using DxfFixtures::ezdxfPython;
+
+// ezdxf's summary of a file: its version, units, layers and model-space
+// entities with their layers and colours (tests/dxf/dxf_geometry.py).
+QStringList summaryByEzdxf(const QString &path)
+{
+    QProcess python;
+    python.start(ezdxfPython(), {QStringLiteral(DXF_GEOMETRY_SCRIPT), QStringLiteral("summary"), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {QStringLiteral("failed: ") + QString::fromLocal8Bit(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+void TestDxfEditing::initTestCase()
+{
+    initBrelvantaResources();
+    if (ezdxfPython().isEmpty())
+        return;
+    QProcess python;
+    python.start(ezdxfPython(), {QStringLiteral(DXF_GEOMETRY_SCRIPT), QStringLiteral("write"), m_drawings.path()});
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+}
+
+QString TestDxfEditing::openCopy(const QString &name)
+{
+    const QString path = m_copies.filePath(name);
+    QFile::remove(path);
+    if (!QFile::copy(m_drawings.filePath(name), path))
+        return QString();
+    m_prompt->files.enqueue(path);
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    if (!QTest::qWaitFor([this] { return !window()->isReadingDrawing(); }, 30000))
+        return QString();
+    return window()->fileLabel->text() == path ? path : QString();
+}
+
+void TestDxfEditing::saveAs(const QString &path)
+{
+    m_prompt->files.enqueue(path);
+    QTest::keyClick(window(), Qt::Key_F10);
+    QTest::qWaitFor([this] { return !window()->isSavingDrawing(); }, 30000);
+}
 
 void TestDxfEditing::init()
 {
@@ -641,6 +705,7 @@ void TestDxfEditing::importedStrokeIsPaintedWhereItNowIs()
     m_prompt->files.enqueue(write(dir.path(), QStringLiteral("edited.dxf"),
                                   drawing(line(50, 50, 150, 50, 1) + line(0, 0, 1, 0) + line(199, 100, 200, 100))));
     QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->isReadingDrawing(), 30000);
     QCOMPARE(window()->overlay()->items().size(), 3);
     // Painted with the others of its pen, not by itself.
     QVERIFY(window()->overlay()->items().first()->flags() & QGraphicsItem::ItemHasNoContents);
@@ -788,6 +853,7 @@ void TestDxfEditing::clickChoosesTheItem()
     QTemporaryDir dir;
     m_prompt->files.enqueue(DxfFixtures::write(dir.path(), QStringLiteral("clicked.dxf"), clickedDrawing()));
     QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->isReadingDrawing(), 30000);
     const QList<QGraphicsItem *> items = window()->overlay()->items();
     QCOMPARE(items.size(), 10);
     // In the file's order, one above the other.
@@ -859,6 +925,7 @@ void TestDxfEditing::clickAndReleaseLeaveThePictureAsItWas()
     body += line(0, 0, 1, 0) + line(199, 100, 200, 100);
     m_prompt->files.enqueue(write(dir.path(), QStringLiteral("crossed.dxf"), drawing(body)));
     QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->isReadingDrawing(), 30000);
     const auto settle = [] {
         for (int i = 0; i < 3; ++i) {
             QCoreApplication::sendPostedEvents();
@@ -911,6 +978,7 @@ void TestDxfEditing::strokesFollowEditsOfEveryKind()
     body += line(0, 0, 1, 0) + line(199, 100, 200, 100);
     m_prompt->files.enqueue(write(dir.path(), QStringLiteral("every kind.dxf"), drawing(body)));
     QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window()->isReadingDrawing(), 30000);
     const QList<QGraphicsItem *> items = window()->overlay()->items();
     QCOMPARE(items.size(), 163);
     DxfStrokeBatch &strokes = static_cast<DxfOverlayScene *>(window()->overlay()->innerScene())->strokes();
@@ -994,6 +1062,139 @@ void TestDxfEditing::strokesFollowEditsOfEveryKind()
         const QRectF stale = strokes.refresh();
         if (!stale.isEmpty())
             QFAIL(qPrintable(QStringLiteral("round %1: a stroke was painted as it no longer is").arg(round)));
+    }
+}
+
+void TestDxfEditing::savingOverTheOpenedDrawingKeepsIt_data()
+{
+    QTest::addColumn<bool>("moved");
+    QTest::addColumn<QStringList>("added");
+    // A circle drawn, and nothing else: no centre mark, no label.
+    QTest::newRow("a circle drawn") << false << QStringList{QStringLiteral("N CIRCLE 0 1")};
+    // Every entity moved by the arrow pad, each written anew: its layer and
+    // its colour (the layer's) stay.
+    QTest::newRow("everything moved") << true << QStringList();
+}
+
+// Saved over the drawing it opened, the window keeps the drawing: its
+// version, units and layers, every entity with its layer and colour, the
+// TEXT it does not show; it adds only what the user drew.
+void TestDxfEditing::savingOverTheOpenedDrawingKeepsIt()
+{
+    QFETCH(bool, moved);
+    QFETCH(QStringList, added);
+    if (ezdxfPython().isEmpty())
+        QSKIP("ezdxf is not installed (python3-ezdxf)");
+    const QString path = openCopy(QStringLiteral("layers.dxf"));
+    QVERIFY(!path.isEmpty());
+    const QStringList before = summaryByEzdxf(path);
+    QVERIFY(before.contains(QStringLiteral("N TEXT Notes 256")));
+    if (moved) {
+        window()->moveItemsButton->toggle();
+        QTest::mouseClick(window()->moveRightButton, Qt::LeftButton);
+    } else {
+        QColor red(Qt::red);
+        QPen pen = window()->overlay()->drawingPen();
+        pen.setColor(red);
+        QVERIFY(draw(window()->circleButton, centre(), centre() + QPoint(60, 20)));
+        UndoFramework::setItemPen(window()->overlay()->items().last(), pen);
+    }
+    QVERIFY(window()->hasUnsavedDrawing());
+    saveAs(path);
+    QVERIFY2(m_prompt->messages.size() == 1, "only the message of the TEXT not shown, when it was opened");
+    QVERIFY(!window()->hasUnsavedDrawing());
+    QCOMPARE(summaryByEzdxf(path), before + added);
+    if (moved) {
+        const DxfFixtures::Parsed parsed = DxfFixtures::parse(path);
+        QVERIFY(parsed.ok);
+        QCOMPARE(parsed.entities.first().number(10), 1.0);
+    }
+
+    // Edited and saved again: the file just written is the drawing's now,
+    // copied in turn without a question.
+    if (!window()->arrowPad()->isVisible())
+        window()->moveItemsButton->toggle();
+    QTest::mouseClick(window()->moveUpButton, Qt::LeftButton);
+    saveAs(path);
+    QCOMPARE(m_prompt->messages.size(), 1);
+    QVERIFY(!window()->hasUnsavedDrawing());
+    QCOMPARE(summaryByEzdxf(path), before + added);
+    const DxfFixtures::Parsed parsed = DxfFixtures::parse(path);
+    QVERIFY(parsed.ok);
+    QCOMPARE(parsed.entities.first().number(20), 1.0);
+}
+
+// When the drawing's file changed since it was opened, what the save cannot
+// keep of it is named, and No keeps the file as it is.
+void TestDxfEditing::changedDrawingIsNamedBeforeItIsReplaced()
+{
+    if (ezdxfPython().isEmpty())
+        QSKIP("ezdxf is not installed (python3-ezdxf)");
+    const QString path = openCopy(QStringLiteral("layers.dxf"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(draw(window()->lineButton, centre(), centre() + QPoint(80, 0)));
+    QFile changed(path);
+    QVERIFY(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray other = DxfFixtures::drawing(DxfFixtures::line(0, 0, 1, 1));
+    changed.write(other);
+    changed.close();
+
+    const int told = m_prompt->messages.size();
+    m_prompt->buttons.enqueue(QMessageBox::No);
+    saveAs(path);
+    QCOMPARE(m_prompt->messages.size(), told + 1);
+    const QString question = m_prompt->messages.last().text;
+    QVERIFY2(question.contains(path) && question.contains(QStringLiteral("TEXT (1)")), qPrintable(question));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), other);
+    QVERIFY(window()->hasUnsavedDrawing());
+
+    m_prompt->buttons.enqueue(QMessageBox::Yes);
+    saveAs(path);
+    const QStringList written = summaryByEzdxf(path);
+    QCOMPARE(written.filter(QStringLiteral("N ")).size(), 5);
+    QVERIFY(!window()->hasUnsavedDrawing());
+}
+
+void TestDxfEditing::closeAsksAboutUnsavedEdits_data()
+{
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("nothing drawn") << false << false << int(QMessageBox::Cancel) << false << true;
+    QTest::newRow("drawn, Cancel") << true << false << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("drawn, OK") << true << false << int(QMessageBox::Ok) << true << true;
+    QTest::newRow("drawn and saved") << true << true << int(QMessageBox::Cancel) << false << true;
+}
+
+// The window's Close asks as the main window asks before its unsaved
+// measurements go; Cancel keeps the window with the drawing as it was.
+void TestDxfEditing::closeAsksAboutUnsavedEdits()
+{
+    QFETCH(bool, drawn);
+    QFETCH(bool, saved);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QGraphicsItem *line = drawn ? draw(window()->lineButton, centre(), centre() + QPoint(80, 0)) : nullptr;
+    if (saved)
+        saveAs(m_copies.filePath(QStringLiteral("drawn.dxf")));
+    const int before = m_prompt->messages.size();
+    QSignalSpy destroyed(window(), &DxfWindow::destroySignal);
+    m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+    QTest::mouseClick(window()->closeButton, Qt::LeftButton);
+    QCOMPARE(m_prompt->messages.size(), before + (asked ? 1 : 0));
+    if (asked)
+        QVERIFY(m_prompt->messages.last().text.contains(QStringLiteral("Unsaved drawings")));
+    QCOMPARE(destroyed.size(), closed ? 1 : 0);
+    QCOMPARE(window()->isVisible(), !closed);
+    if (!closed) {
+        QVERIFY(line->isVisible());
+        QVERIFY(window()->overlay()->items().contains(line));
+        QVERIFY(window()->hasUnsavedDrawing());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "dxf/DxfBulge.h"
 #include "dxf/DxfEllipse.h"
 #include "dxf/DxfImport.h"
+#include "dxf/DxfItemMaker.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFGraphicsEllipseItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
@@ -108,16 +109,6 @@ struct Drawn
 QString geometryScript()
 {
     return QStringLiteral(DXF_GEOMETRY_SCRIPT);
-}
-
-QString ezdxfPython()
-{
-    static const QString found = [] {
-        QProcess probe;
-        probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
-        return probe.waitForFinished(30000) && probe.exitCode() == 0 ? QStringLiteral("/usr/bin/python3") : QString();
-    }();
-    return found;
 }
 
 // ezdxf's reading of a file's model space.
@@ -283,6 +274,9 @@ private slots:
     void drawnAsTheDrawingHasIt();
     void savedAsTheDrawingHasIt_data() { drawings(); }
     void savedAsTheDrawingHasIt();
+    void longTextsAreKeptWhole_data();
+    void longTextsAreKeptWhole();
+    void utf8IsReadAcrossChunks();
     void turnedTextIsPaintedWhole();
     void textSeenFromTheBackIsMirrored();
     void linesAlignByAttachmentPoint_data();
@@ -299,6 +293,8 @@ private slots:
 private:
     static void drawings();
     DxfImport::Result open(const QString &path);
+    // The overlay saved (every entity changed first when edited) and read back by ezdxf.
+    Drawn savedAndReadBack(bool edited, QString *error);
 
     QTemporaryDir m_drawings;
     QTemporaryDir m_counted;
@@ -385,6 +381,35 @@ void TestDxfGeometry::drawnAsTheDrawingHasIt()
     }
 }
 
+namespace {
+
+// Every item given another colour through the history, as the colour menu
+// gives it: each is then written anew, not copied from the file.
+void recolourEverything(DXFSceneHandler &overlay)
+{
+    QHash<QGraphicsItem *, QPen> pens;
+    for (QGraphicsItem *item : overlay.items())
+        pens[item] = DXFScene::itemPen(item);
+    overlay.recordEdit({overlay.items(), pens, Snapshot});
+    for (QGraphicsItem *item : overlay.items()) {
+        QPen pen = pens.value(item);
+        pen.setColor(QColor(10, 200, 30));
+        UndoFramework::setItemPen(item, pen);
+    }
+}
+
+} // namespace
+
+Drawn TestDxfGeometry::savedAndReadBack(bool edited, QString *error)
+{
+    if (edited)
+        recolourEverything(*m_handler);
+    const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
+    if (!m_handler->writeDXF(saved, error))
+        return Drawn();
+    return readWithEzdxf(saved, error);
+}
+
 void TestDxfGeometry::savedAsTheDrawingHasIt()
 {
     QFETCH(QString, name);
@@ -393,16 +418,72 @@ void TestDxfGeometry::savedAsTheDrawingHasIt()
     const Drawn theirs = readWithEzdxf(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(open(path).ok);
-    const QString saved = m_dir->filePath(QStringLiteral("saved.dxf"));
-    QVERIFY(m_handler->writeDXF(saved));
-    const Drawn written = readWithEzdxf(saved, &error);
+    // As opened, and with every entity changed and so written anew: mirrored
+    // texts stay mirrored, texts keep their codes and their letters in the
+    // drawing's code page, references are written as what they draw.
+    for (const bool edited : {false, true}) {
+        const Drawn written = savedAndReadBack(edited, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QString why;
+        QVERIFY2(sameDrawing(written, theirs, &why), qPrintable(why));
+        // Texts are saved as the drawing wrote them.
+        QCOMPARE(written.written, theirs.written);
+        QVERIFY2(sameExtents(written.extents, theirs.extents),
+                 qPrintable(describe(written.extents) + QStringLiteral(" against ") + describe(theirs.extents)));
+    }
+}
+
+void TestDxfGeometry::longTextsAreKeptWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shortened");
+    // 50,000 characters in chunks, past the four times 4096 bytes once kept.
+    QTest::newRow("long text") << "long text" << true;
+    // 700 letters written as 4,900 characters of \U+ escapes.
+    QTest::newRow("escaped text") << "escaped text" << false;
+}
+
+// Whatever its length a text is saved whole, as written, whether it is
+// copied from the file or written anew; the window shows its first letters.
+void TestDxfGeometry::longTextsAreKeptWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shortened);
+    const QString path = m_drawings.filePath(name + QStringLiteral(".dxf"));
+    QString error;
+    const Drawn theirs = readWithEzdxf(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QString why;
-    QVERIFY2(sameDrawing(written, theirs, &why), qPrintable(why));
-    // Texts are saved as the drawing wrote them.
-    QCOMPARE(written.written, theirs.written);
-    QVERIFY2(sameExtents(written.extents, theirs.extents),
-             qPrintable(describe(written.extents) + QStringLiteral(" against ") + describe(theirs.extents)));
+    QCOMPARE(theirs.written.size(), 1);
+    const DxfImport::Result result = open(path);
+    QVERIFY(result.ok);
+    QCOMPARE(result.report.textsShortened, shortened ? 1 : 0);
+    const Drawn ours = overlayGeometry(*m_handler);
+    QCOMPARE(ours.texts.size(), 1);
+    QVERIFY(ours.texts.first().text.size() <= DxfItemMaker::shownTextLimit);
+    QVERIFY(theirs.texts.first().text.startsWith(ours.texts.first().text));
+
+    for (const bool edited : {false, true}) {
+        const Drawn written = savedAndReadBack(edited, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(written.written, theirs.written);
+    }
+}
+
+// A drawing that names no code page, its UTF-8 text cut into chunks inside
+// letters: read as the letters it holds, and saved so that another reader
+// reads them too.
+void TestDxfGeometry::utf8IsReadAcrossChunks()
+{
+    const QString text = QString(QStringLiteral("xy\u00e9\u00c5")).repeated(2251).left(9002);
+    QVERIFY(open(m_drawings.filePath(QStringLiteral("UTF-8 chunks.dxf"))).ok);
+    const Drawn ours = overlayGeometry(*m_handler);
+    QCOMPARE(ours.texts.size(), 1);
+    QCOMPARE(ours.texts.first().text, text.left(DxfItemMaker::shownTextLimit));
+
+    QString error;
+    const Drawn written = savedAndReadBack(true, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(written.written, QStringList{text});
 }
 
 // A text turned a quarter is painted with every letter: the scene paints an
@@ -539,8 +620,9 @@ void TestDxfGeometry::referencesPastTheLimitAreTold()
     QVERIFY(result.report.referencesCut > 8);
     QVERIFY(result.report.referencesCut <= 8 * 9);
     const QString told = DxfImport::reportText(result.report);
-    QVERIFY2(told.contains(QStringLiteral("Block references left out when the drawing reached its limit of "
-                                             "1000000 entities: %1.")
+    QVERIFY2(told.contains(QStringLiteral("Block references left out when the drawing reached its limit "
+                                             "(1000000 entities in all, 100000 of them drawn by block "
+                                             "references): %1.")
                                   .arg(result.report.referencesCut)),
              qPrintable(told));
 }
@@ -609,17 +691,22 @@ void TestDxfGeometry::countsHoldOnlyWhatFollows()
 
 void TestDxfGeometry::hugeArraysAreToldExactly_data()
 {
+    QTest::addColumn<QString>("written");
     QTest::addColumn<int>("count");
     // Each row fills the drawing to its limit: one is enough for the arithmetic.
-    QTest::newRow("2147483647 by 2147483647") << 2147483647;
+    QTest::newRow("2147483647 by 2147483647") << "2147483647" << 2147483647;
+    // Beyond 32 bits dxflib keeps the low bits (4294967301 would be 5): read
+    // as the largest count a drawing holds, and told.
+    QTest::newRow("4294967301 by 4294967301") << "4294967301" << 2147483647;
 }
 
 // Every cell of an array of references that is not drawn is told: the
 // cells drawn and the cells told make the whole array.
 void TestDxfGeometry::hugeArraysAreToldExactly()
 {
+    QFETCH(QString, written);
     QFETCH(int, count);
-    const DxfImport::Result result = open(m_counted.filePath(QStringLiteral("MINSERT %1.dxf").arg(count)));
+    const DxfImport::Result result = open(m_counted.filePath(QStringLiteral("MINSERT %1.dxf").arg(written)));
     QVERIFY2(result.ok, qPrintable(result.error));
     int cellsDrawn = 0;
     for (QGraphicsItem *item : m_handler->items()) {
@@ -627,7 +714,11 @@ void TestDxfGeometry::hugeArraysAreToldExactly()
         cellsDrawn += line && line->line().length() < 2;
     }
     QVERIFY(cellsDrawn > 0);
+    // Bounded by what references may add: a file of a few hundred bytes
+    // costs the window no more items than that.
+    QVERIFY(m_handler->items().size() <= ReadDXFValues::referenceLimit + 10);
     QCOMPARE(result.report.referencesCut, qint64(count) * count - cellsDrawn);
+    QCOMPARE(result.report.numbersBounded, written == QString::number(count) ? 0 : 2);
     const QString told = DxfImport::reportText(result.report);
     QVERIFY2(told.contains(QStringLiteral(": %1.").arg(result.report.referencesCut)), qPrintable(told));
 }

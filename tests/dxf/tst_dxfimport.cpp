@@ -3,6 +3,7 @@
 
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfImport.h"
+#include "dxf/DxfItemMaker.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFGraphicsEllipseItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 
+#include <atomic>
 #include <memory>
 
 using namespace DxfFixtures;
@@ -45,6 +47,8 @@ private slots:
     void overlongLineDoesNotHang();
     void windowsLineEnds();
     void cancelStopsTheImport();
+    void stopEndsTheReadingAtItsNextLook_data();
+    void stopEndsTheReadingAtItsNextLook();
     void readDrawingIsToldToTheViewsAtOnce();
     void drawingIsNotPaintedBeforeItIsPlaced();
 
@@ -286,9 +290,12 @@ void TestDxfImport::hostileValuesAreSkippedAndToldOnce()
     QCOMPARE(result.report.invalid, 5);
     QCOMPARE(result.report.unsupported, 2);
     QCOMPARE(result.report.clamped, 1);
+    QCOMPARE(result.report.textsShortened, 1);
     const auto texts = itemsOf<QDXFGraphicsTextItem>(*m_handler);
     QCOMPARE(texts.size(), 1);
-    QCOMPARE(texts[0]->text().size(), ReadDXFValues::textLimit);
+    // Shown by its first characters, kept whole for a save.
+    QCOMPARE(texts[0]->text().size(), DxfItemMaker::shownTextLimit);
+    QCOMPARE(texts[0]->source, QString::fromLatin1(longText + "end"));
     QVERIFY(texts[0]->font().pointSize() <= 1000);
     QVERIFY(std::isfinite(texts[0]->boundingRect().width()));
     const QString told = DxfImport::reportText(result.report);
@@ -417,6 +424,40 @@ void TestDxfImport::cancelStopsTheImport()
     QVERIFY(result.cancelled);
     QVERIFY(!result.ok);
     QVERIFY(calls > 1);
+}
+
+void TestDxfImport::stopEndsTheReadingAtItsNextLook_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::newRow("while the file is read") << 0;
+    QTest::newRow("while the items are made") << 80;
+}
+
+// The stop of a reading beside the window: set, the reading ends at its
+// next look (the next block of the file, the next few dozen entities)
+// and hands over nothing.
+void TestDxfImport::stopEndsTheReadingAtItsNextLook()
+{
+    QFETCH(int, at);
+    QByteArray entities;
+    for (int i = 0; i < 20000; ++i)
+        entities += line(i, 0, i, 10);
+    const QString path = write(m_dir->path(), QStringLiteral("big.dxf"), drawing(entities));
+    std::atomic<bool> stop{false};
+    int lookedAfterTheStop = 0;
+    DxfItemMaker maker(*m_handler);
+    const DxfImport::Prepared prepared =
+        DxfImport::prepare(maker, path, QRectF(0, 0, 1000, 500), 0.98, &stop, [&](int percent) {
+            if (stop)
+                ++lookedAfterTheStop;
+            if (percent >= at)
+                stop = true;
+            return true;
+        });
+    QVERIFY(prepared.cancelled);
+    QVERIFY(!prepared.ok);
+    QCOMPARE(lookedAfterTheStop, 0);
+    QCOMPARE(prepared.items.size(), size_t(0));
 }
 
 // Qt polishes added items from the event loop and says each one shown then:

@@ -140,8 +140,12 @@ void TestDxfScene::calibratedPolygonLabel()
 
 void TestDxfScene::textItemLinesAndHiddenLabel()
 {
-    QDXFGraphicsTextItem text(0, 0, QStringLiteral("A\\PB"), QFont(QStringLiteral("Arial"), 12), 0, 10, 20);
+    QDXFGraphicsTextItem text(0, 0, QStringLiteral("A\nB"), QFont(QStringLiteral("Arial"), 12), 0, 10, 20);
     QCOMPARE(text.text(), QStringLiteral("A\nB"));
+    // The item shows its text as given: a drawing's codes are read before it
+    // (DxfText::plain), and a typed path keeps its backslashes.
+    QCOMPARE(QDXFGraphicsTextItem(0, 0, QStringLiteral("C:\\Path"), QFont(), 0, 10, 20).text(),
+             QStringLiteral("C:\\Path"));
     const QFontMetricsF metrics(text.font());
     // Two lines: taller than one.
     QVERIFY(text.rect().height() > metrics.height() * 1.5);

@@ -29,6 +29,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QProgressDialog>
+#include <QSignalSpy>
 #include <QScopeGuard>
 #include <QThreadPool>
 #include <QMenu>
@@ -66,6 +68,7 @@ private slots:
     void badFileKeepsTheDrawing();
     void skippedEntitiesAreToldOnce();
     void countBeyondTheFileOpensTheDrawing();
+    void readingRunsBesideTheWindow();
     void saveAsDxfOrPng_data();
     void saveAsDxfOrPng();
     void saveDialogNamesItsKindsInTheUsersLanguage();
@@ -88,6 +91,10 @@ private slots:
 
 private:
     DxfWindow *makeWindow();
+    // Opens a drawing as the window does, beside it: true once it is in the window.
+    static bool openDrawing(DxfWindow *window, const QString &path);
+    static void waitForDrawing(DxfWindow *window);
+    static void waitForSave(DxfWindow *window);
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompt> m_prompt;
@@ -115,6 +122,23 @@ DxfWindow *TestDxfWindow::makeWindow()
     m_window = std::make_unique<DxfWindow>(nullptr, 0.01, QStringLiteral("mm"));
     m_window->show();
     return m_window.get();
+}
+
+bool TestDxfWindow::openDrawing(DxfWindow *window, const QString &path)
+{
+    QSignalSpy read(window, &DxfWindow::drawingRead);
+    window->readDXFFile(path);
+    return (!read.isEmpty() || read.wait(30000)) && read.first().first().toBool();
+}
+
+void TestDxfWindow::waitForDrawing(DxfWindow *window)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReadingDrawing(), 30000);
+}
+
+void TestDxfWindow::waitForSave(DxfWindow *window)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isSavingDrawing(), 30000);
 }
 
 void TestDxfWindow::placeholderSize_data()
@@ -179,6 +203,7 @@ void TestDxfWindow::openDrawingThroughTheButton()
     const QString path = write(m_dir->path(), QStringLiteral("plan.dxf"), drawing(line(0, 0, 200, 100, 1)));
     m_prompt->files.enqueue(path);
     QTest::mouseClick(window->openButton, Qt::LeftButton);
+    waitForDrawing(window);
     QVERIFY(window->overlay());
     QCOMPARE(window->overlay()->items().size(), 1);
     QCOMPARE(window->fileLabel->text(), path);
@@ -193,6 +218,7 @@ void TestDxfWindow::openDrawingThroughTheButton()
     // With a drawing on screen the next open asks first; No keeps it.
     m_prompt->buttons.enqueue(QMessageBox::No);
     QTest::mouseClick(window->openButton, Qt::LeftButton);
+    waitForDrawing(window);
     QCOMPARE(m_prompt->messages.size(), 1);
     QCOMPARE(window->fileLabel->text(), path);
 }
@@ -214,6 +240,7 @@ void TestDxfWindow::openedDrawingIsFitted()
     const QString path = write(m_dir->path(), QStringLiteral("plan.dxf"), drawing(entities + "0\nSPLINE\n8\n0\n"));
     m_prompt->files.enqueue(path);
     QTest::mouseClick(window->openButton, Qt::LeftButton);
+    waitForDrawing(window);
     QCOMPARE(m_prompt->messages.size(), 1);
     QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("SPLINE (1)")));
 
@@ -252,7 +279,7 @@ void TestDxfWindow::arrowPadMovesTheDrawing()
     QFETCH(QString, tip);
     QFETCH(QPointF, step);
     DxfWindow *window = makeWindow();
-    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"),
+    QVERIFY(openDrawing(window, write(m_dir->path(), QStringLiteral("in.dxf"),
                                       drawing(line(0, 0, 10, 10) + line(5, 5, 8, 2)))));
     // Hidden like the button that would show it.
     QVERIFY(!window->arrowPad()->isVisible());
@@ -309,13 +336,14 @@ void TestDxfWindow::badFileKeepsTheDrawing()
     QFETCH(QByteArray, named);
     DxfWindow *window = makeWindow();
     const QString good = write(m_dir->path(), QStringLiteral("good.dxf"), drawing(line(0, 0, 200, 100, 1)));
-    QVERIFY(window->readDXFFile(good));
+    QVERIFY(openDrawing(window, good));
     DXFSceneHandler *before = window->overlay();
 
     const QString bad = write(m_dir->path(), QStringLiteral("bad.dxf"), bytes);
     m_prompt->buttons.enqueue(QMessageBox::Yes);
     m_prompt->files.enqueue(bad);
     QTest::mouseClick(window->openButton, Qt::LeftButton);
+    waitForDrawing(window);
     QCOMPARE(m_prompt->messages.size(), 2);
     // Both over the DXF window, where the user clicked.
     for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages))
@@ -340,7 +368,7 @@ void TestDxfWindow::skippedEntitiesAreToldOnce()
     QByteArray entities = line(0, 0, 10, 10);
     for (int i = 0; i < 50; ++i)
         entities += "0\nCIRCLE\n8\n0\n10\n1\n20\n1\n30\n0\n40\n-1\n0\nSPLINE\n8\n0\n";
-    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("odd.dxf"), drawing(entities))));
+    QVERIFY(openDrawing(window, write(m_dir->path(), QStringLiteral("odd.dxf"), drawing(entities))));
     QCOMPARE(m_prompt->messages.size(), 1);
     QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("50")));
 }
@@ -355,6 +383,7 @@ void TestDxfWindow::countBeyondTheFileOpensTheDrawing()
                                "20\n1\n0\nENDSEC\n0\nEOF\n");
     m_prompt->files.enqueue(path);
     QTest::mouseClick(window->openButton, Qt::LeftButton);
+    waitForDrawing(window);
     QVERIFY(window->overlay());
     QCOMPARE(window->overlay()->items().size(), 1);
     auto *polyline = dynamic_cast<QDXFPolygonItem *>(window->overlay()->items().first());
@@ -365,6 +394,45 @@ void TestDxfWindow::countBeyondTheFileOpensTheDrawing()
                  QStringLiteral("announce more values than follow them were read as the values that follow: 1.")),
              qPrintable(m_prompt->messages.first().text));
     QCOMPARE(window->fileLabel->text(), path);
+}
+
+// A drawing is read beside the window, which answers meanwhile; the
+// progress's Cancel leaves the drawing shown before.
+void TestDxfWindow::readingRunsBesideTheWindow()
+{
+    DxfWindow *window = makeWindow();
+    const QString good = write(m_dir->path(), QStringLiteral("good.dxf"), drawing(line(0, 0, 200, 100, 1)));
+    QVERIFY(openDrawing(window, good));
+    DXFSceneHandler *before = window->overlay();
+    QByteArray entities;
+    for (int i = 0; i < 100000; ++i)
+        entities += line(i % 1000, i / 1000, i % 1000 + 1, i / 1000 + 1);
+    const QString big = write(m_dir->path(), QStringLiteral("big.dxf"), drawing(entities));
+
+    QSignalSpy read(window, &DxfWindow::drawingRead);
+    m_prompt->buttons.enqueue(QMessageBox::Yes);
+    m_prompt->files.enqueue(big);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    // The click is over while the file is being read.
+    QVERIFY(window->isReadingDrawing());
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    tick.start(10);
+    QProgressDialog *progress = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((progress = window->findChild<QProgressDialog *>()) && progress->isVisible(), 30000);
+    QVERIFY(window->isReadingDrawing());
+    QVERIFY(ticks > 0);
+    QPushButton *cancel = progress->findChild<QPushButton *>();
+    QVERIFY(cancel);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().first().toBool(), false);
+    QVERIFY(!window->isReadingDrawing());
+    QCOMPARE(window->overlay(), before);
+    QCOMPARE(window->fileLabel->text(), good);
+    // Only the question before the open: a Cancel is no failure to tell.
+    QCOMPARE(m_prompt->messages.size(), 1);
 }
 
 void TestDxfWindow::saveAsDxfOrPng_data()
@@ -385,10 +453,11 @@ void TestDxfWindow::saveAsDxfOrPng()
     QFETCH(QString, written);
     QFETCH(bool, dxf);
     DxfWindow *window = makeWindow();
-    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
+    QVERIFY(openDrawing(window, write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
     m_prompt->files.enqueue(m_dir->path() + QLatin1Char('/') + name);
     QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &f10);
+    waitForSave(window);
     const QString path = m_dir->path() + QLatin1Char('/') + written;
     QVERIFY(QFileInfo::exists(path));
     if (dxf) {
@@ -414,7 +483,7 @@ void TestDxfWindow::saveDialogNamesItsKindsInTheUsersLanguage()
     QCoreApplication::installTranslator(&translator);
     const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     DxfWindow *window = makeWindow();
-    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
+    QVERIFY(openDrawing(window, write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
 
     // The program's own file dialog, read once it shows, then cancelled.
     Prompt::setHandler(nullptr);
@@ -430,6 +499,7 @@ void TestDxfWindow::saveDialogNamesItsKindsInTheUsersLanguage()
     };
     QTimer::singleShot(0, read);
     QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    waitForSave(window);
     Prompt::setHandler(m_prompt.get());
 
     QCOMPARE(offered, (QStringList{QStringLiteral("DXF-Datei(*.dxf)"), QStringLiteral("Bild(*.png *.PNG)")}));
@@ -447,11 +517,12 @@ void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
 {
     QFETCH(QString, name);
     DxfWindow *window = makeWindow();
-    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
+    QVERIFY(openDrawing(window, write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)))));
 
     const QString missing = m_dir->path() + QStringLiteral("/missing/") + name;
     m_prompt->files.enqueue(missing);
     QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    waitForSave(window);
     QCOMPARE(m_prompt->messages.size(), 1);
     QCOMPARE(m_prompt->messages.first().icon, QMessageBox::Warning);
     QVERIFY(m_prompt->messages.first().text.contains(missing));
@@ -467,6 +538,7 @@ void TestDxfWindow::failedSaveIsToldAndKeepsTheOldFile()
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
     m_prompt->files.enqueue(old);
     QTest::mouseClick(window->saveButton, Qt::LeftButton);
+    waitForSave(window);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile file(old);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -485,8 +557,8 @@ void TestDxfWindow::aFullDiskKeepsTheOldFile_data()
 }
 
 // A drawing or picture that does not fit on the disk leaves the file there
-// as it was and nothing beside it. The DXF library writes by path, so its
-// disk is the process's file-size limit; the picture goes through the saver.
+// as it was and nothing beside it: both go through the saver (and a writer
+// by path would meet the process's file-size limit).
 void TestDxfWindow::aFullDiskKeepsTheOldFile()
 {
     QFETCH(QString, name);
@@ -494,7 +566,7 @@ void TestDxfWindow::aFullDiskKeepsTheOldFile()
     QByteArray shapes;
     for (int i = 0; i < 40; ++i)
         shapes += line(i, 2, 30 + i, 40, 1);
-    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(shapes))));
+    QVERIFY(openDrawing(window, write(m_dir->path(), QStringLiteral("in.dxf"), drawing(shapes))));
     QDir(m_dir->path()).mkdir(QStringLiteral("out"));
     const QString old = write(m_dir->path() + QStringLiteral("/out"), name, "precious");
     m_prompt->files.enqueue(old);
@@ -504,6 +576,7 @@ void TestDxfWindow::aFullDiskKeepsTheOldFile()
         if (!limit.isActive())
             QSKIP("no file-size limit here");
         QTest::mouseClick(window->saveButton, Qt::LeftButton);
+        waitForSave(window);
     }
     QCOMPARE(m_prompt->messages.size(), 1);
     const QString text = m_prompt->messages.first().text;
@@ -626,7 +699,7 @@ void TestDxfWindow::magnificationTracking()
     QFETCH(QString, unit);
     QFETCH(double, scale);
     DxfWindow *window = makeWindow();
-    QVERIFY(window->readDXFFile(write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(0, 0, 10, 10)))));
+    QVERIFY(openDrawing(window, write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(0, 0, 10, 10)))));
     window->resetDXFView();
     const double fitted = window->drawingScale();
     window->trackingButton->setChecked(tracking);
@@ -692,7 +765,7 @@ void TestDxfWindow::edgeDetectionAsksBeforeReplacingADrawing()
 {
     DxfWindow *window = makeWindow();
     const QString path = write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)));
-    QVERIFY(window->readDXFFile(path));
+    QVERIFY(openDrawing(window, path));
     m_prompt->buttons.enqueue(QMessageBox::No);
     QTest::mouseClick(window->edgeButton, Qt::LeftButton);
     QCOMPARE(m_prompt->messages.size(), 1);

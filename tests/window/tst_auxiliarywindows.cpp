@@ -112,6 +112,14 @@ public:
     {
         calls << QStringLiteral("updateCalibration(%1 %2)").arg(pixelSize).arg(unit);
     }
+    // The DXF window's question about its unsaved drawing, answered Cancel when kept.
+    bool drawingMayBeClosed() override
+    {
+        ++drawingQuestions;
+        return !drawingKept;
+    }
+    bool drawingKept = false;
+    int drawingQuestions = 0;
 
 signals:
     void destroySignal();
@@ -922,6 +930,29 @@ private slots:
             QVERIFY(button->isEnabled());
         m_window->ui->actionCompare_Image->trigger();
         QVERIFY(isOpen(*m_window, AuxiliaryWindowKind::Compare));
+    }
+
+    void programEndAsksAboutTheDxfDrawing_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the drawing may go") << false;
+        QTest::newRow("Cancel keeps it") << true;
+    }
+
+    // Closing the program asks about the DXF window's unsaved drawing as the
+    // window's own Close does; Cancel leaves both windows as they were.
+    void programEndAsksAboutTheDxfDrawing()
+    {
+        QFETCH(bool, kept);
+        FakeFactory factory;
+        m_window->sceneData.saved = true;
+        m_window->showDXFWindow();
+        auto *shown = qobject_cast<FakeAuxiliaryWindow *>(m_window->dxfWindow);
+        QVERIFY(shown);
+        shown->drawingKept = kept;
+        QCOMPARE(m_window->close(), !kept);
+        QCOMPARE(shown->drawingQuestions, 1);
+        QCOMPARE(m_window->dxfWindowOpen, kept);
     }
 
     void droppedPictureReachesTheWindow()

@@ -1,0 +1,710 @@
+#include "dxf/DxfDrawingWriter.h"
+
+#include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfEllipse.h"
+#include "dxf/DxfImport.h"
+#include "dxf/DxfPalette.h"
+#include "dxf/DxfSource.h"
+#include "dxf/DxfText.h"
+#include "dxf/QCircleItem.h"
+#include "dxf/QDXFGraphicsEllipseItem.h"
+#include "dxf/QDXFGraphicsRectItem.h"
+#include "dxf/QDXFGraphicsTextItem.h"
+#include "dxf/QDXFPolygonItem.h"
+#include "dxf/QGraphicsArcItem.h"
+#include "dxf/QGraphicsPointItem.h"
+#include "platform/FileErrorText.h"
+#include "platform/FileSaver.h"
+
+#include <dxflib/dl_dxf.h>
+#include <dxflib/dl_writer_ascii.h>
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QFile>
+#include <QGraphicsItemGroup>
+#include <QMap>
+#include <QStringList>
+#include <QTextCodec>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// dxflib's own writer, writing into memory: the entities of a save are
+// placed between the bytes copied from the file. Reals pass through
+// dxflib's formatting on their way to the strings.
+class BufferWriter : public DL_WriterA
+{
+public:
+    explicit BufferWriter(DL_Codes::version version) : DL_WriterA("", version), m_version(version) {}
+
+    void dxfString(int gc, const char *value) const override { put(gc, value, qstrlen(value)); }
+    void dxfString(int gc, const std::string &value) const override { put(gc, value.data(), value.size()); }
+    void dxfInt(int gc, int value) const override
+    {
+        const QByteArray text = QByteArray::number(value);
+        put(gc, text.constData(), size_t(text.size()));
+    }
+    // The raw bytes of a value already in the file's encoding.
+    void dxfBytes(int gc, const QByteArray &value) const { put(gc, value.constData(), size_t(value.size())); }
+
+    void setNextHandle(unsigned long handle) const { m_handle = handle; }
+    DL_Codes::version writtenVersion() const { return m_version; }
+
+    mutable QByteArray bytes;
+
+private:
+    void put(int gc, const char *value, size_t size) const
+    {
+        char code[16];
+        std::snprintf(code, sizeof code, "%3d\n", gc);
+        bytes += code;
+        bytes.append(value, int(size));
+        bytes += '\n';
+    }
+
+    DL_Codes::version m_version;
+};
+
+// dxflib prints reals with "%.16lf" into a buffer of fixed size: a value of
+// a few hundred digits overflows it. Anything this large is no drawing anyway.
+bool writable(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v) || std::fabs(v) > 1e15)
+            return false;
+    }
+    return true;
+}
+
+// A text in a drawing's encoding: by its codec, what it cannot hold (and,
+// without a codec, all but ASCII) as \U+ escapes, in chunks of at most 250
+// bytes, never split inside a letter or after the backslash of a code.
+QList<QByteArray> encodeChunks(const QString &text, QTextCodec *codec)
+{
+    QList<QByteArray> chunks{QByteArray()};
+    const int n = text.size();
+    for (int i = 0; i < n;) {
+        const int width = text.at(i).isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QString letter = text.mid(i, width);
+        QByteArray bytes;
+        const QChar c = text.at(i);
+        const bool lineEnd = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull();
+        if (!lineEnd && (codec ? codec->canEncode(letter) : c.unicode() < 0x80))
+            bytes = codec ? codec->fromUnicode(letter) : letter.toLatin1();
+        else
+            for (int k = 0; k < width; ++k)
+                bytes += "\\U+" + QByteArray::number(text.at(i + k).unicode(), 16).toUpper().rightJustified(4, '0');
+        QByteArray &last = chunks.last();
+        if (last.size() + bytes.size() > 250) {
+            // A code begun at the end of the chunk goes whole to the next one:
+            // a reader that decodes each chunk by itself reads it right.
+            int code = last.lastIndexOf('\\');
+            while (code > 0 && last.at(code - 1) == '\\')
+                --code;
+            const int carried = code >= 0 && last.size() - code < 8 && code > 0 ? last.size() - code : 0;
+            chunks.append(last.right(carried));
+            chunks[chunks.size() - 2].chop(carried);
+        }
+        chunks.last() += bytes;
+        i += width;
+    }
+    return chunks;
+}
+
+// A text as plain letters, written as MTEXT: its codes escaped.
+QString escaped(const QString &plain)
+{
+    QString out;
+    out.reserve(plain.size() + 8);
+    for (const QChar c : plain) {
+        switch (c.unicode()) {
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '{':
+            out += QLatin1String("\\{");
+            break;
+        case '}':
+            out += QLatin1String("\\}");
+            break;
+        case '^':
+            out += QLatin1String("^ ");
+            break;
+        case '\n':
+            out += QLatin1String("\\P");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Writes items as entities, in a file's version and encoding.
+class EntityWriter
+{
+public:
+    EntityWriter(DL_Codes::version version, QTextCodec *codec, const QGraphicsItem *group)
+        : m_writer(version), m_codec(codec), m_group(group)
+    {
+        // dxflib takes the version to write from the file it opens; it starts at R2000.
+        if (version != DL_Codes::AC1015)
+            delete m_dxf.out("/dev/null", version);
+    }
+
+    BufferWriter &writer() { return m_writer; }
+    const QGraphicsItem *group() const { return m_group; }
+    DL_Dxf &dxf() { return m_dxf; }
+
+    // False when the item is of no kind a file holds, or its values are beyond writing.
+    bool write(const QGraphicsItem *item, const QByteArray &layer, int colour, bool textAsRead);
+
+private:
+    QPointF map(const QGraphicsItem *item, const QPointF &p) const { return item->mapToItem(m_group, p); }
+    bool writeText(const QDXFGraphicsTextItem *text, const DL_Attributes &attributes, const QByteArray &layer,
+                   int colour, bool textAsRead);
+
+    BufferWriter m_writer;
+    DL_Dxf m_dxf;
+    QTextCodec *m_codec;
+    const QGraphicsItem *m_group;
+};
+
+bool EntityWriter::writeText(const QDXFGraphicsTextItem *text, const DL_Attributes &attributes,
+                             const QByteArray &layer, int colour, bool textAsRead)
+{
+    if (text->isLabel)
+        return false;
+    const QPointF at = map(text, text->anchor());
+    const double height = text->textHeight > 0 ? text->textHeight : text->font().pointSizeF();
+    // The width of the text's own rectangle, not of where it turns to.
+    const double width = text->mapRectToScene(text->QGraphicsRectItem::boundingRect()).width();
+    double degrees = text->angle();
+    double x = at.x();
+    if (!writable({at.x(), at.y(), height, width, degrees}))
+        return false;
+    // A text read and not changed since is written as the drawing had it;
+    // one typed here has its colour written into it, as a drawing of this
+    // window always had.
+    QString body = textAsRead ? text->source
+                              : QStringLiteral("\\C") + QString::number(colour) + QLatin1Char(';') + escaped(text->text());
+    if (text->mirrored) {
+        // Seen from the back of its plane: the angle is the plane's own,
+        // whose x axis is the world's turned over.
+        degrees = 180 - degrees;
+    }
+    // Whole degrees stay whole through the turns and back.
+    if (std::fabs(degrees - std::round(degrees)) < 1e-9)
+        degrees = std::round(degrees);
+    BufferWriter &dw = m_writer;
+    const bool r2000 = dw.writtenVersion() >= DL_Codes::AC1015;
+    dw.entity("MTEXT");
+    if (r2000)
+        dw.dxfString(100, "AcDbEntity");
+    dw.dxfBytes(8, layer);
+    if (r2000 || colour != 256)
+        dw.dxfInt(62, colour);
+    if (r2000) {
+        dw.dxfInt(370, attributes.getWidth());
+        dw.dxfReal(48, attributes.getLinetypeScale());
+        dw.dxfString(6, attributes.getLinetype());
+        dw.dxfString(100, "AcDbMText");
+    }
+    dw.dxfReal(10, x);
+    dw.dxfReal(20, at.y());
+    dw.dxfReal(30, 0);
+    dw.dxfReal(40, height);
+    dw.dxfReal(41, width);
+    dw.dxfInt(71, text->attachment);
+    dw.dxfInt(72, 1);
+    const QList<QByteArray> chunks = encodeChunks(body, m_codec);
+    for (int i = 0; i + 1 < chunks.size(); ++i)
+        dw.dxfBytes(3, chunks.at(i));
+    dw.dxfBytes(1, chunks.last());
+    const QString style = text->font().family();
+    dw.dxfBytes(7, encodeChunks(style.isEmpty() ? QStringLiteral("Standard") : style, m_codec).join());
+    dw.dxfReal(50, std::fmod(degrees, 360.0));
+    dw.dxfInt(73, 1);
+    dw.dxfReal(44, 1.0);
+    if (text->mirrored) {
+        dw.dxfReal(210, 0);
+        dw.dxfReal(220, 0);
+        dw.dxfReal(230, -1);
+    }
+    return true;
+}
+
+bool EntityWriter::write(const QGraphicsItem *item, const QByteArray &layer, int colour, bool textAsRead)
+{
+    const DL_Attributes attributes(layer.toStdString(), colour, -1, "BYLAYER", 1.0);
+    DL_Dxf &dxf = m_dxf;
+    BufferWriter &dw = m_writer;
+    if (auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item))
+        return writeText(text, attributes, layer, colour, textAsRead);
+    if (auto *line = dynamic_cast<const QGraphicsLineItem *>(item)) {
+        const QPointF a = map(line, line->line().p1());
+        const QPointF b = map(line, line->line().p2());
+        if (!writable({a.x(), a.y(), b.x(), b.y()}))
+            return false;
+        dxf.writeLine(dw, DL_LineData(a.x(), a.y(), 0, b.x(), b.y(), 0), attributes);
+        return true;
+    }
+    if (auto *arc = dynamic_cast<const QGraphicsArcItem *>(item)) {
+        const QPointF c = map(arc, arc->centre());
+        const double r = arc->radius() * arc->scale();
+        if (!writable({c.x(), c.y(), r, arc->startDegrees(), arc->endDegrees()}))
+            return false;
+        dxf.writeArc(dw, DL_ArcData(c.x(), c.y(), 0, r, arc->startDegrees(), arc->endDegrees()), attributes);
+        return true;
+    }
+    if (auto *ellipse = dynamic_cast<const QDXFGraphicsEllipseItem *>(item)) {
+        if (ellipse->hasSource()) {
+            // As read, moved and stretched as the item was since.
+            const DxfEllipse e = ellipse->drawnEllipse().mapped(ellipse->itemTransform(m_group));
+            if (!writable({e.centre.x(), e.centre.y(), e.majorAxis.x(), e.majorAxis.y(), e.ratio, e.startParameter,
+                           e.endParameter}) ||
+                (e.majorAxis.x() == 0 && e.majorAxis.y() == 0) || !(e.ratio > 0))
+                return false;
+            dxf.writeEllipse(dw,
+                             DL_EllipseData(e.centre.x(), e.centre.y(), 0, e.majorAxis.x(), e.majorAxis.y(), 0,
+                                            e.ratio, e.startParameter, e.endParameter),
+                             attributes);
+            return true;
+        }
+        const QRectF r =
+            QRectF(map(ellipse, ellipse->rect().topLeft()), map(ellipse, ellipse->rect().bottomRight())).normalized();
+        const double w = r.width();
+        const double h = r.height();
+        if (!(w > 0 && h > 0) || !writable({r.center().x(), r.center().y(), w, h}))
+            return false;
+        const bool wide = w > h;
+        dxf.writeEllipse(dw,
+                         DL_EllipseData(r.center().x(), r.center().y(), 0, wide ? w / 2 : 0, wide ? 0 : h / 2, 0,
+                                        wide ? h / w : w / h, 0, 6.283185307179586),
+                         attributes);
+        return true;
+    }
+    if (auto *circle = dynamic_cast<const QCircleItem *>(item)) {
+        const QPointF c = map(circle, circle->centre());
+        const double radius = circle->radius() * circle->scale();
+        if (!writable({c.x(), c.y(), radius}))
+            return false;
+        dxf.writeCircle(dw, DL_CircleData(c.x(), c.y(), 0, radius), attributes);
+        return true;
+    }
+    if (auto *point = dynamic_cast<const QGraphicsPointItem *>(item)) {
+        const QPointF p = map(point, point->point);
+        if (!writable({p.x(), p.y()}))
+            return false;
+        dxf.writePoint(dw, DL_PointData(p.x(), p.y(), 0), attributes);
+        return true;
+    }
+    if (auto *polygon = dynamic_cast<const QDXFPolygonItem *>(item)) {
+        const QPainterPath &path = polygon->ownPath();
+        int count = path.elementCount();
+        if (count < 2)
+            return false;
+        // A closed path returns to its start: the closing vertex is the flag's.
+        const bool closed = polygon->isClosedPath();
+        if (closed)
+            --count;
+        QVector<QPointF> vertices;
+        vertices.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            vertices << map(polygon, QPointF(e.x, e.y));
+            if (!writable({vertices.last().x(), vertices.last().y()}))
+                return false;
+        }
+        const QVector<double> &bulges = polygon->bulges();
+        dxf.writePolyline(dw, DL_PolylineData(count, 0, 0, closed ? 1 : 0, 0), attributes);
+        for (int i = 0; i < vertices.size(); ++i) {
+            const double bulge = i < bulges.size() && std::isfinite(bulges.at(i)) ? bulges.at(i) : 0;
+            dxf.writeVertex(dw, DL_VertexData(vertices.at(i).x(), vertices.at(i).y(), 0, bulge));
+        }
+        dxf.writePolylineEnd(dw);
+        return true;
+    }
+    if (auto *rect = dynamic_cast<const QDXFGraphicsRectItem *>(item)) {
+        const QRectF r = rect->rect();
+        QVector<QPointF> corners;
+        for (const QPointF &corner : {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()}) {
+            corners << map(rect, corner);
+            if (!writable({corners.last().x(), corners.last().y()}))
+                return false;
+        }
+        // Closed, and back at its first corner as well.
+        corners << corners.first();
+        dxf.writePolyline(dw, DL_PolylineData(5, 0, 0, 1, 0), attributes);
+        for (const QPointF &p : qAsConst(corners))
+            dxf.writeVertex(dw, DL_VertexData(p.x(), p.y(), 0, 0));
+        dxf.writePolylineEnd(dw);
+        return true;
+    }
+    return false;
+}
+
+// The drawing's own tables and blocks of a file written whole.
+void writeTables(DL_Dxf &dxf, BufferWriter &dw)
+{
+    dxf.writeHeader(dw);
+    // Texts are written in this code page, what it lacks as \U+ escapes.
+    dw.dxfString(9, "$DWGCODEPAGE");
+    dw.dxfString(3, DxfText::savedCodePage);
+    dw.sectionEnd();
+    dw.sectionTables();
+    dxf.writeVPort(dw);
+    dw.tableLinetypes(1);
+    dxf.writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
+    dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
+    dw.tableEnd();
+    dw.tableLayers(1);
+    dxf.writeLayer(dw, DL_LayerData("0", 0), DL_Attributes("", 2, 100, "CONTINUOUS", 1.0));
+    dw.tableEnd();
+    dw.tableStyle(1);
+    dxf.writeStyle(dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    dw.tableEnd();
+    dxf.writeView(dw);
+    dxf.writeUcs(dw);
+    dw.tableAppid(1);
+    dxf.writeAppid(dw, "ACAD");
+    dw.tableEnd();
+    dxf.writeDimStyle(dw, 2.5, 0.625, 0.625, 0.625, 2.5);
+    dxf.writeBlockRecord(dw);
+    dw.tableEnd();
+    dw.sectionEnd();
+    dw.sectionBlocks();
+    for (const char *name : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(dw, DL_BlockData(name, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(dw, name);
+    }
+    dw.sectionEnd();
+}
+
+// The index of layer "0" among the plan's layers, added when it is not there.
+int layerZero(DxfDrawingWriter::Plan &plan)
+{
+    const int found = plan.layers.indexOf(QByteArray("0"));
+    if (found >= 0)
+        return found;
+    plan.layers.append(QByteArray("0"));
+    return plan.layers.size() - 1;
+}
+
+// The file written, read back as a drawing's file (where its entities lie,
+// its version and handles), so that a save over it copies it in turn. Null
+// when its entities are not the ones the plan made.
+std::shared_ptr<DxfSource> scanned(const QByteArray &out, const DxfDrawingWriter::Plan &plan, const QString &path)
+{
+    auto source = std::make_shared<DxfSource>();
+    source->path = path;
+    source->size = out.size();
+    source->digest = QCryptographicHash::hash(out, QCryptographicHash::Sha1);
+    source->layers = plan.layers;
+    if (plan.source) {
+        source->version = plan.source->version;
+        source->codePage = plan.source->codePage;
+        source->largestHandle = plan.source->largestHandle;
+    } else {
+        source->version = "AC1015";
+        source->codePage = DxfText::savedCodePage;
+    }
+    if (plan.nextHandle > 0)
+        source->largestHandle = qMax<quint64>(source->largestHandle, plan.nextHandle - 1);
+    QHash<QByteArray, int> kinds;
+    qint64 at = 0;
+    qint64 groupAt = 0;
+    bool codeLine = true;
+    int code = -1;
+    QByteArray variable;
+    bool expectSection = false;
+    bool inEntities = false;
+    const int begin = out.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    at = begin;
+    while (at < out.size()) {
+        int end = out.indexOf('\n', int(at));
+        if (end < 0)
+            end = out.size();
+        QByteArray line = out.mid(int(at), end - int(at));
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QByteArray value = line.trimmed();
+        if (codeLine) {
+            groupAt = at;
+            code = value.toInt();
+        } else if (code == 0) {
+            if (inEntities && !source->entities.isEmpty() && source->entities.last().length < 0)
+                source->entities.last().length = groupAt - source->entities.last().offset;
+            if (value == "ENDSEC" && inEntities) {
+                source->entitiesEnd = groupAt;
+                inEntities = false;
+            } else if (inEntities && (value == "VERTEX" || value == "SEQEND" || value == "ATTRIB") &&
+                       !source->entities.isEmpty()) {
+                source->entities.last().length = -1;
+            } else if (inEntities) {
+                DxfSource::Entity entity;
+                entity.offset = groupAt;
+                entity.length = -1;
+                const auto known = kinds.constFind(value);
+                entity.kind = known != kinds.constEnd() ? known.value() : source->kinds.size();
+                if (known == kinds.constEnd()) {
+                    kinds.insert(value, entity.kind);
+                    source->kinds.append(value);
+                }
+                source->entities.append(entity);
+            }
+            expectSection = value == "SECTION";
+            variable.clear();
+        } else if (code == 2 && expectSection) {
+            expectSection = false;
+            if (value == "ENTITIES" && source->entitiesBegin < 0) {
+                inEntities = true;
+                source->entitiesBegin = end + 1;
+            }
+        } else if (code == 9) {
+            variable = value;
+        } else if (code == 5 && variable == "$HANDSEED") {
+            source->handseedOffset = at;
+            source->handseedLength = line.size();
+            source->handseed = value.toULongLong(nullptr, 16);
+        }
+        codeLine = !codeLine;
+        at = qint64(end) + 1;
+    }
+    if (source->entities.size() != plan.produced.size() || !source->isValid())
+        return nullptr;
+    return source;
+}
+
+} // namespace
+
+DxfDrawingWriter::DxfDrawingWriter(const DXFSceneHandler &overlay) : m_overlay(overlay) {}
+
+QByteArray DxfDrawingWriter::signature(const DXFSceneHandler &overlay, const QGraphicsItem *item, const QPen &pen)
+{
+    // The entity the item is, written with its pen's colour; one writer
+    // for them all: an edit of a whole drawing asks for every item's.
+    thread_local std::unique_ptr<EntityWriter> entities;
+    if (!entities || entities->group() != overlay.itemGroup())
+        entities = std::make_unique<EntityWriter>(DL_Codes::AC1015, QTextCodec::codecForName("UTF-8"),
+                                                  overlay.itemGroup());
+    BufferWriter &dw = entities->writer();
+    dw.bytes.clear();
+    dw.setNextHandle(1);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << item->isVisible() << pen.color().rgba();
+    if (auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item))
+        out << text->text() << text->font() << text->mirrored;
+    entities->write(item, "0", 7, false);
+    out << dw.bytes;
+    dw.bytes.clear();
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+namespace {
+
+// The file the drawing was read from, when it is still what was read; empty otherwise.
+QByteArray intactFile(const DxfSource &source)
+{
+    if (!source.isValid())
+        return QByteArray();
+    QFile file(source.path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < source.size || file.size() > std::numeric_limits<int>::max())
+        return QByteArray();
+    QByteArray bytes = file.readAll();
+    if (bytes.size() < source.size ||
+        QCryptographicHash::hash(QByteArray::fromRawData(bytes.constData(), int(source.size)),
+                                 QCryptographicHash::Sha1) != source.digest)
+        return QByteArray();
+    return bytes;
+}
+
+} // namespace
+
+QString DxfDrawingWriter::losses() const
+{
+    const std::shared_ptr<const DxfSource> source = m_overlay.source();
+    if (!source)
+        return QString();
+    // Written whole, the drawing keeps only what the window shows.
+    QVector<bool> shown(source->entities.size(), false);
+    const QList<QGraphicsItem *> items = m_overlay.itemGroup()->childItems();
+    for (const QGraphicsItem *item : items) {
+        const int entity = m_overlay.originOf(item).entity;
+        if (entity >= 0 && entity < shown.size())
+            shown[entity] = true;
+    }
+    QMap<QByteArray, int> dropped;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (!shown.at(i))
+            ++dropped[source->kindOf(i)];
+    }
+    QString text = tr("The save cannot copy %1 as it was opened (it was changed, moved or removed since, or "
+                      "its entities have no end), so it cannot keep what the window does not show:")
+                       .arg(source->path);
+    if (!dropped.isEmpty())
+        text += QLatin1Char(' ') + tr("its entities %1;").arg(DxfImport::kindList(dropped));
+    text += QLatin1Char(' ') + tr("its layers, units, version and other settings. The drawing is saved as this "
+                                  "window shows it.");
+    return text;
+}
+
+DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
+{
+    const std::shared_ptr<const DxfSource> source = m_overlay.source();
+    if (!source || !source->isValid())
+        return freshPlan();
+    // The file as it was, with the entities the user changed written anew.
+    const DxfSource &src = *source;
+    Plan plan;
+    plan.source = source;
+    plan.layers = src.layers;
+    // The drawing's own items, in the order they lie: not what belongs to
+    // them (labels, a circle's centre mark), which no one drew.
+    const QList<QGraphicsItem *> items = m_overlay.itemGroup()->childItems();
+    const DL_Codes::version version = src.hasHandles() ? DL_Codes::AC1015 : DL_Codes::AC1009;
+    EntityWriter entities(version, DxfText::codecFor(src.version, src.codePage), m_overlay.itemGroup());
+    BufferWriter &dw = entities.writer();
+    plan.firstHandle = qMax<quint64>(src.largestHandle + 1, src.handseed);
+    dw.setNextHandle(plan.firstHandle);
+    QVector<QVector<int>> itemsOf(src.entities.size());
+    QVector<int> drawn;
+    for (int i = 0; i < items.size(); ++i) {
+        const int entity = m_overlay.originOf(items.at(i)).entity;
+        if (entity >= 0 && entity < itemsOf.size())
+            itemsOf[entity] << i;
+        else
+            drawn << i;
+    }
+    const auto rewrite = [&](int i, int layer, int colour) {
+        QGraphicsItem *item = items.at(i);
+        if (!item->isVisible())
+            return;
+        auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
+        const bool sameText = text && !text->source.isEmpty() && text->text() == text->sourceShown;
+        dw.bytes.clear();
+        if (entities.write(item, plan.layers.value(layer, QByteArray("0")), colour, sameText)) {
+            plan.pieces.append(Piece{0, 0, dw.bytes});
+            plan.produced.append(Produced{-1, item, layer, colour});
+        }
+    };
+    for (int e = 0; e < src.entities.size(); ++e) {
+        const DxfSource::Entity &entity = src.entities.at(e);
+        const QVector<int> &own = itemsOf.at(e);
+        const bool asRead = std::all_of(own.cbegin(), own.cend(), [&](int i) {
+            return items.at(i)->isVisible() && m_overlay.isAsRead(items.at(i));
+        });
+        if (asRead) {
+            plan.produced.append(Produced{e, nullptr, -1, 256});
+            // Runs of entities as read are copied as one.
+            if (!plan.pieces.isEmpty() && plan.pieces.last().bytes.isEmpty() &&
+                plan.pieces.last().offset + plan.pieces.last().length == entity.offset)
+                plan.pieces.last().length += entity.length;
+            else
+                plan.pieces.append(Piece{entity.offset, entity.length, QByteArray()});
+            continue;
+        }
+        for (const int i : own) {
+            QGraphicsItem *item = items.at(i);
+            const DxfOrigin origin = m_overlay.originOf(item);
+            // The colour the file gave stays unless the user gave another.
+            const QColor now = m_overlay.drawnPen(item).color();
+            const int colour = m_overlay.colourAsRead(item) == now ? origin.colour : DxfPalette::nearestIndex(now);
+            rewrite(i, origin.layer >= 0 && origin.layer < plan.layers.size() ? origin.layer : layerZero(plan),
+                    colour);
+        }
+    }
+    for (const int i : qAsConst(drawn))
+        rewrite(i, layerZero(plan), DxfPalette::nearestIndex(m_overlay.drawnPen(items.at(i)).color()));
+    plan.nextHandle = dw.getNextHandle();
+    return plan;
+}
+
+DxfDrawingWriter::Plan DxfDrawingWriter::freshPlan() const
+{
+    // Texts in the code page the file declares.
+    EntityWriter entities(DL_Codes::AC1015, DxfText::codecFor("AC1015", DxfText::savedCodePage),
+                          m_overlay.itemGroup());
+    BufferWriter &dw = entities.writer();
+    writeTables(entities.dxf(), dw);
+    dw.sectionEntities();
+    const QList<QGraphicsItem *> items = m_overlay.itemGroup()->childItems();
+    Plan plan;
+    plan.layers = {QByteArray("0")};
+    for (QGraphicsItem *item : items) {
+        if (!item->isVisible())
+            continue;
+        const QColor colour = m_overlay.drawnPen(item).color();
+        auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
+        const bool sameText = text && !text->source.isEmpty() && text->text() == text->sourceShown &&
+                              m_overlay.colourAsRead(item) == colour;
+        const int index = DxfPalette::nearestIndex(colour);
+        if (entities.write(item, "0", index, sameText))
+            plan.produced.append(Produced{-1, item, 0, index});
+    }
+    dw.sectionEnd();
+    entities.dxf().writeObjects(dw, "MY_OBJECTS");
+    entities.dxf().writeAppDictionary(dw);
+    entities.dxf().writeObjectsEnd(dw);
+    dw.dxfEOF();
+    plan.pieces.append(Piece{0, 0, dw.bytes});
+    return plan;
+}
+
+DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QString &path)
+{
+    Outcome outcome;
+    QByteArray out;
+    if (plan.source) {
+        const DxfSource &src = *plan.source;
+        const QByteArray file = intactFile(src);
+        if (file.isEmpty()) {
+            outcome.sourceChanged = true;
+            return outcome;
+        }
+        // The new entities take the file's own line ends.
+        const int firstEnd = file.indexOf('\n');
+        const bool crlf = firstEnd > 0 && file.at(firstEnd - 1) == '\r';
+        QByteArray header = file.left(int(src.entitiesBegin));
+        if (src.hasHandles() && src.handseedOffset >= 0 && plan.nextHandle > plan.firstHandle)
+            header.replace(int(src.handseedOffset), src.handseedLength,
+                           QByteArray::number(qulonglong(plan.nextHandle), 16).toUpper());
+        out.reserve(file.size());
+        out += header;
+        for (const Piece &piece : plan.pieces) {
+            if (piece.bytes.isEmpty())
+                out.append(file.constData() + piece.offset, int(piece.length));
+            else if (crlf)
+                out += QByteArray(piece.bytes).replace("\n", "\r\n");
+            else
+                out += piece.bytes;
+        }
+        out.append(file.constData() + src.entitiesEnd, int(file.size() - src.entitiesEnd));
+    } else {
+        for (const Piece &piece : plan.pieces)
+            out += piece.bytes;
+    }
+    outcome.ok = FileSaver::save(path, out, &outcome.error);
+    if (outcome.ok)
+        outcome.saved = scanned(out, plan, path);
+    return outcome;
+}
+
+bool DxfDrawingWriter::write(const QString &path, QString *error) const
+{
+    Outcome outcome = write(plan(), path);
+    if (outcome.sourceChanged)
+        outcome = write(freshPlan(), path);
+    if (!outcome.ok && error)
+        *error = outcome.error;
+    return outcome.ok;
+}

@@ -36,6 +36,10 @@
         <source>the file has no index</source>
         <translation>die Datei hat keinen Index</translation>
     </message>
+    <message>
+        <source>the file holds %1 of the %2 frames it declares</source>
+        <translation>die Datei enthält %1 der %2 Bilder, die sie angibt</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -129,6 +133,10 @@
     <message>
         <source>The copy was cancelled.</source>
         <translation>Das Kopieren wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>was exported, but not whole, to</source>
+        <translation>wurde exportiert, aber nicht vollständig, nach</translation>
     </message>
 </context>
 <context>
@@ -757,6 +765,78 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
 
 Sie beenden und schließen? Von der unfertigen Kopie wird nichts behalten. Abbrechen lässt sie zu Ende laufen.</translation>
     </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Sprache ändern</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and restart in the new language? Nothing of the unfinished copy is kept. Cancel lets it finish and keeps the language.</source>
+        <translation>Eine Kopie läuft noch:
+%1
+
+Sie beenden und in der neuen Sprache neu starten? Von der unfertigen Kopie wird nichts behalten. Abbrechen lässt sie zu Ende laufen und behält die Sprache.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s ID, name and notes are not kept when the program restarts in the new language.
+Restart now? Cancel keeps the report and the language.</source>
+        <translation>ID, Name und Notizen des Berichts bleiben nicht erhalten, wenn das Programm in der neuen Sprache neu startet.
+Jetzt neu starten? Abbrechen behält den Bericht und die Sprache.</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected. Choose a folder in the folder tree.</source>
+        <translation>Der Bilderordner %1 ist nicht vorhanden: Das Laufwerk oder die Netzwerkfreigabe, auf der er liegt, ist vielleicht nicht verbunden. Wählen Sie einen Ordner im Ordnerbaum.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen. Choose one in the folder tree.</source>
+        <translation>Es ist kein Bilderordner gewählt. Wählen Sie einen im Ordnerbaum.</translation>
+    </message>
+    <message>
+        <source>Picture Folder</source>
+        <translation>Bilderordner</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected.
+
+It stays the picture folder, and is opened at the next start when it is there. Until a folder is chosen in the folder tree, no picture, video or audio note is saved.</source>
+        <translation>Der Bilderordner %1 ist nicht vorhanden: Das Laufwerk oder die Netzwerkfreigabe, auf der er liegt, ist vielleicht nicht verbunden.
+
+Er bleibt der Bilderordner und wird beim nächsten Start geöffnet, wenn er da ist. Bis ein Ordner im Ordnerbaum gewählt ist, wird kein Bild, kein Video und keine Audionotiz gespeichert.</translation>
+    </message>
+    <message>
+        <source>The overlay window&apos;s picture</source>
+        <translation>Das Bild des Überlagerungsfensters</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.</source>
+        <translation>Die Einstellungsdatei %1 war beschädigt.</translation>
+    </message>
+    <message>
+        <source>These damaged lines named no setting and were taken out: %1</source>
+        <translation>Diese beschädigten Zeilen nannten keine Einstellung und wurden entfernt: %1</translation>
+    </message>
+    <message>
+        <source>These damaged lines were mended, nothing in them is lost: %1</source>
+        <translation>Diese beschädigten Zeilen wurden repariert, nichts darin geht verloren: %1</translation>
+    </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and close? It is not written, and a file of that name keeps what it had. Cancel lets it finish.</source>
+        <translation>Eine Datei wird noch geschrieben:
+%1
+
+Sie beenden und schließen? Sie wird nicht geschrieben, und eine Datei dieses Namens behält ihren Inhalt. Abbrechen lässt sie zu Ende schreiben.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1:
+%2</source>
+        <translation>Die PDF-Datei konnte nicht nach %1 geschrieben werden:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -1209,6 +1289,10 @@ Sie beenden und schließen? Von der unfertigen Kopie wird nichts behalten. Abbre
     <message>
         <source>the file holds %1 of %2 frames</source>
         <translation>die Datei enthält %1 von %2 Bildern</translation>
+    </message>
+    <message>
+        <source>the video encoder takes frames of at most %1 × %1 pixels; the camera&apos;s are %2 × %3</source>
+        <translation>der Video-Encoder nimmt Bilder von höchstens %1 × %1 Pixeln an; die der Kamera haben %2 × %3</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1968,21 @@ Sie beenden und schließen? Von der unfertigen Kopie wird nichts behalten. Abbre
     </message>
 </context>
 <context>
+    <name>DxfDrawingWriter</name>
+    <message>
+        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
+        <translation>Das Speichern kann %1 nicht so übernehmen, wie die Datei geöffnet wurde (sie wurde seitdem geändert, verschoben oder entfernt, oder ihre Objekte haben kein Ende); es kann daher nicht behalten, was das Fenster nicht zeigt:</translation>
+    </message>
+    <message>
+        <source>its entities %1;</source>
+        <translation>ihre Objekte %1;</translation>
+    </message>
+    <message>
+        <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
+        <translation>ihre Ebenen, Einheiten, Version und weiteren Einstellungen. Die Zeichnung wird so gespeichert, wie dieses Fenster sie zeigt.</translation>
+    </message>
+</context>
+<context>
     <name>DxfImport</name>
     <message>
         <source>The file could not be opened.</source>
@@ -1953,12 +2052,20 @@ Sie beenden und schließen? Von der unfertigen Kopie wird nichts behalten. Abbre
         <translation>Zeile %1 sollte eine ganze Zahl (Gruppe %2) enthalten, lautet aber „%3“: Die Datei ist beschädigt.</translation>
     </message>
     <message>
-        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
-        <translation>Ausgelassene Blockreferenzen, als die Zeichnung ihre Grenze von %1 Objekten erreichte: %2.</translation>
-    </message>
-    <message>
         <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
         <translation>Anzahlen in der Datei, die mehr Werte ankündigen, als ihnen folgen, wurden als die folgenden Werte gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit (%1 entities in all, %2 of them drawn by block references): %3.</source>
+        <translation>Blockreferenzen, die ausgelassen wurden, als die Zeichnung ihre Grenze erreichte (%1 Objekte insgesamt, davon %2 durch Blockreferenzen gezeichnet): %3.</translation>
+    </message>
+    <message>
+        <source>Whole numbers beyond the largest a drawing can hold (2147483647), read as that number: %1.</source>
+        <translation>Ganze Zahlen über der größten, die eine Zeichnung fassen kann (2147483647), als diese Zahl gelesen: %1.</translation>
+    </message>
+    <message>
+        <source>Texts shown by their first %1 characters (a save keeps them whole): %2.</source>
+        <translation>Texte, die mit ihren ersten %1 Zeichen gezeigt werden (beim Speichern bleiben sie ganz): %2.</translation>
     </message>
 </context>
 <context>
@@ -2173,6 +2280,20 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>Alle nicht gespeicherten Zeichnungen werden gelöscht.
 Möchten Sie wirklich eine andere DXF-Zeichnung wählen?</translation>
     </message>
+    <message>
+        <source>Close DXF Edit and Overlay</source>
+        <translation>DXF-Bearbeitung und -Überlagerung schließen</translation>
+    </message>
+    <message>
+        <source>Unsaved drawings will be erased.
+Are you sure you want to close?</source>
+        <translation>Nicht gespeicherte Zeichnungen werden gelöscht.
+Möchten Sie wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>Trotzdem speichern?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2255,12 +2376,12 @@ Möchten Sie wirklich eine andere DXF-Zeichnung wählen?</translation>
         <translation>%1 wurde kopiert, konnte aber nicht aus seinem Ordner entfernt werden.</translation>
     </message>
     <message>
-        <source>the link %1 could not be copied.</source>
-        <translation>die Verknüpfung %1 konnte nicht kopiert werden.</translation>
-    </message>
-    <message>
         <source>a folder cannot be pasted into itself.</source>
         <translation>ein Ordner kann nicht in sich selbst eingefügt werden.</translation>
+    </message>
+    <message>
+        <source>In %1, these are no files, folders or links and were not copied: %2</source>
+        <translation>In %1 sind diese weder Dateien noch Ordner noch Verknüpfungen und wurden nicht kopiert: %2</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2409,10 @@ Möchten Sie wirklich eine andere DXF-Zeichnung wählen?</translation>
     <message>
         <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
         <translation>die Datei gehört einer Gruppe, der Sie nicht angehören und die beim Ersetzen ihre Rechte daran verlieren würde. Speichern Sie sie unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>another program saved a file under this name meanwhile. That file was kept as it is, and nothing of this one was left on the disk.</source>
+        <translation>ein anderes Programm hat inzwischen eine Datei unter diesem Namen gespeichert. Diese Datei blieb unverändert, und von dieser ist nichts auf dem Datenträger zurückgeblieben.</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2794,14 @@ Möchten Sie wirklich eine andere DXF-Zeichnung wählen?</translation>
     <message>
         <source>Panorama</source>
         <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Stop joining the pictures</source>
+        <translation>Zusammenfügen der Bilder abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3619,18 @@ Die Aufnahme ist verloren; die unvollständige Datei wurde gelöscht.</translati
         <source>The lens-correction maps %1 cannot be used: %2.</source>
         <translation>Die Objektivkorrektur-Karten %1 können nicht verwendet werden: %2.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The camera&apos;s frames cannot be recorded: %1</source>
+        <translation>Videoaufnahme fehlgeschlagen! Die Bilder der Kamera können nicht aufgenommen werden: %1</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>Videoaufnahme</translation>
+    </message>
+    <message>
+        <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
+        <translation>Die Aufnahme hat ihre Zeitgrenze von %1 Minuten erreicht und wurde beendet.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3625,16 +3770,8 @@ Das Bild wurde nicht gespeichert als
 %1</translation>
     </message>
     <message>
-        <source>There is no picture folder.</source>
-        <translation>Es gibt keinen Bilderordner.</translation>
-    </message>
-    <message>
-        <source>No picture folder is chosen.</source>
-        <translation>Es ist kein Bilderordner gewählt.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved: no picture folder is chosen.</source>
-        <translation>Das Bild konnte nicht gespeichert werden: Es ist kein Bilderordner gewählt.</translation>
+        <source>The picture could not be saved: %1</source>
+        <translation>Das Bild konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -4088,6 +4225,18 @@ Ja ersetzt sie. Nein speichert %2 ohne seine Messwerte und lässt %3 unveränder
         <source>The comments file %1 could not be deleted: %2</source>
         <translation>Die Kommentardatei %1 konnte nicht gelöscht werden: %2</translation>
     </message>
+    <message>
+        <source>Its measurements file %1 is deleted with it.</source>
+        <translation>Seine Messdatei %1 wird mit gelöscht.</translation>
+    </message>
+    <message>
+        <source>These measurements files are deleted with them: %1</source>
+        <translation>Diese Messdateien werden mit gelöscht: %1</translation>
+    </message>
+    <message>
+        <source>%1 stays: it is the measurements file of %2 as well.</source>
+        <translation>%1 bleibt erhalten: Es ist auch die Messdatei von %2.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -4110,6 +4259,21 @@ Ja ersetzt sie. Nein speichert %2 ohne seine Messwerte und lässt %3 unveränder
     <message>
         <source>Preset 5</source>
         <translation>Voreinstellung 5</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedFile</name>
+    <message>
+        <source>the document could not be made in memory: %1</source>
+        <translation>das Dokument konnte nicht im Speicher erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn.</source>
+        <translation>das Dokument konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn whole.</source>
+        <translation>das Dokument konnte nicht vollständig gezeichnet werden.</translation>
     </message>
 </context>
 <context>
@@ -4383,6 +4547,12 @@ Bitte geben Sie einen gültigen Namen ein</translation>
 Please start it again yourself.</source>
         <translation>Das Programm konnte nicht neu gestartet werden.
 Bitte starten Sie es selbst erneut.</translation>
+    </message>
+    <message>
+        <source>Brelvanta is still closing.
+It starts as soon as it has closed.</source>
+        <translation>Brelvanta wird noch beendet.
+Es startet, sobald es beendet ist.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,10 @@
         <source>the file has no index</source>
         <translation>el archivo no tiene índice</translation>
     </message>
+    <message>
+        <source>the file holds %1 of the %2 frames it declares</source>
+        <translation>el archivo contiene %1 de los %2 fotogramas que declara</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -129,6 +133,10 @@
     <message>
         <source>The copy was cancelled.</source>
         <translation>Se canceló la copia.</translation>
+    </message>
+    <message>
+        <source>was exported, but not whole, to</source>
+        <translation>se exportó, pero no completo, a</translation>
     </message>
 </context>
 <context>
@@ -757,6 +765,78 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
 
 ¿Detenerla y cerrar? No se conserva nada de la copia sin terminar. Cancelar deja que termine.</translation>
     </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Cambiar idioma</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and restart in the new language? Nothing of the unfinished copy is kept. Cancel lets it finish and keeps the language.</source>
+        <translation>Todavía hay una copia en curso:
+%1
+
+¿Detenerla y reiniciar en el nuevo idioma? No se conserva nada de la copia sin terminar. Cancelar deja que termine y mantiene el idioma.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s ID, name and notes are not kept when the program restarts in the new language.
+Restart now? Cancel keeps the report and the language.</source>
+        <translation>El ID, el nombre y las notas del informe no se conservan cuando el programa se reinicia en el nuevo idioma.
+¿Reiniciar ahora? Cancelar conserva el informe y el idioma.</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected. Choose a folder in the folder tree.</source>
+        <translation>La carpeta de imágenes %1 no está: puede que la unidad o el recurso de red que la contiene no esté conectado. Elija una carpeta en el árbol de carpetas.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen. Choose one in the folder tree.</source>
+        <translation>No se ha elegido ninguna carpeta de imágenes. Elija una en el árbol de carpetas.</translation>
+    </message>
+    <message>
+        <source>Picture Folder</source>
+        <translation>Carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected.
+
+It stays the picture folder, and is opened at the next start when it is there. Until a folder is chosen in the folder tree, no picture, video or audio note is saved.</source>
+        <translation>La carpeta de imágenes %1 no está: puede que la unidad o el recurso de red que la contiene no esté conectado.
+
+Sigue siendo la carpeta de imágenes y se abrirá en el próximo inicio si está disponible. Hasta que se elija una carpeta en el árbol de carpetas, no se guarda ninguna imagen, vídeo ni nota de audio.</translation>
+    </message>
+    <message>
+        <source>The overlay window&apos;s picture</source>
+        <translation>La imagen de la ventana de superposición</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.</source>
+        <translation>El archivo de configuración %1 estaba dañado.</translation>
+    </message>
+    <message>
+        <source>These damaged lines named no setting and were taken out: %1</source>
+        <translation>Estas líneas dañadas no indicaban ningún ajuste y se han eliminado: %1</translation>
+    </message>
+    <message>
+        <source>These damaged lines were mended, nothing in them is lost: %1</source>
+        <translation>Estas líneas dañadas se han reparado, no se ha perdido nada de ellas: %1</translation>
+    </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and close? It is not written, and a file of that name keeps what it had. Cancel lets it finish.</source>
+        <translation>Todavía se está escribiendo un archivo:
+%1
+
+¿Detenerlo y cerrar? No se escribe, y un archivo con ese nombre conserva lo que tenía. Cancelar deja que termine.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1:
+%2</source>
+        <translation>No se pudo escribir el PDF en %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -1209,6 +1289,10 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
     <message>
         <source>the file holds %1 of %2 frames</source>
         <translation>el archivo contiene %1 de %2 fotogramas</translation>
+    </message>
+    <message>
+        <source>the video encoder takes frames of at most %1 × %1 pixels; the camera&apos;s are %2 × %3</source>
+        <translation>el codificador de vídeo admite fotogramas de %1 × %1 píxeles como máximo; los de la cámara son de %2 × %3</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1968,21 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
     </message>
 </context>
 <context>
+    <name>DxfDrawingWriter</name>
+    <message>
+        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
+        <translation>El guardado no puede copiar %1 tal como se abrió (desde entonces se modificó, movió o eliminó, o sus entidades no tienen fin), así que no puede conservar lo que la ventana no muestra:</translation>
+    </message>
+    <message>
+        <source>its entities %1;</source>
+        <translation>sus entidades %1;</translation>
+    </message>
+    <message>
+        <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
+        <translation>sus capas, unidades, versión y demás ajustes. El dibujo se guarda tal como lo muestra esta ventana.</translation>
+    </message>
+</context>
+<context>
     <name>DxfImport</name>
     <message>
         <source>The file could not be opened.</source>
@@ -1953,12 +2052,20 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
         <translation>La línea %1 debería contener un número entero (grupo %2), pero dice «%3»: el archivo está dañado.</translation>
     </message>
     <message>
-        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
-        <translation>Referencias de bloque omitidas cuando el dibujo alcanzó su límite de %1 entidades: %2.</translation>
-    </message>
-    <message>
         <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
         <translation>Los recuentos del archivo que anuncian más valores de los que les siguen se leyeron como los valores que siguen: %1.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit (%1 entities in all, %2 of them drawn by block references): %3.</source>
+        <translation>Referencias a bloques omitidas al alcanzar el dibujo su límite (%1 entidades en total, %2 de ellas dibujadas por referencias a bloques): %3.</translation>
+    </message>
+    <message>
+        <source>Whole numbers beyond the largest a drawing can hold (2147483647), read as that number: %1.</source>
+        <translation>Números enteros mayores que el máximo que admite un dibujo (2147483647), leídos como ese número: %1.</translation>
+    </message>
+    <message>
+        <source>Texts shown by their first %1 characters (a save keeps them whole): %2.</source>
+        <translation>Textos mostrados por sus primeros %1 caracteres (al guardar se conservan completos): %2.</translation>
     </message>
 </context>
 <context>
@@ -2173,6 +2280,20 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>Se borrarán todos los dibujos no guardados.
 ¿Seguro que desea elegir otro dibujo DXF?</translation>
     </message>
+    <message>
+        <source>Close DXF Edit and Overlay</source>
+        <translation>Cerrar edición y superposición DXF</translation>
+    </message>
+    <message>
+        <source>Unsaved drawings will be erased.
+Are you sure you want to close?</source>
+        <translation>Los dibujos sin guardar se borrarán.
+¿Seguro que desea cerrar?</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>¿Guardarlo de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2255,12 +2376,12 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>%1 se copió, pero no se pudo quitar de su carpeta.</translation>
     </message>
     <message>
-        <source>the link %1 could not be copied.</source>
-        <translation>no se pudo copiar el enlace %1.</translation>
-    </message>
-    <message>
         <source>a folder cannot be pasted into itself.</source>
         <translation>una carpeta no se puede pegar dentro de sí misma.</translation>
+    </message>
+    <message>
+        <source>In %1, these are no files, folders or links and were not copied: %2</source>
+        <translation>En %1, estos no son archivos, carpetas ni enlaces y no se copiaron: %2</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2409,10 @@ Are you sure you want to choose another DXF drawing?</source>
     <message>
         <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
         <translation>el archivo pertenece a un grupo del que usted no es miembro, que perdería sus derechos sobre él si se reemplazara. Guárdelo con otro nombre.</translation>
+    </message>
+    <message>
+        <source>another program saved a file under this name meanwhile. That file was kept as it is, and nothing of this one was left on the disk.</source>
+        <translation>otro programa guardó entretanto un archivo con este nombre. Ese archivo se conservó tal cual, y no quedó nada de este en el disco.</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2794,14 @@ Are you sure you want to choose another DXF drawing?</source>
     <message>
         <source>Panorama</source>
         <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Stop joining the pictures</source>
+        <translation>Dejar de unir las imágenes</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3619,18 @@ La grabación se ha perdido; se eliminó el archivo incompleto.</translation>
         <source>The lens-correction maps %1 cannot be used: %2.</source>
         <translation>Los mapas de corrección de la lente %1 no se pueden usar: %2.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The camera&apos;s frames cannot be recorded: %1</source>
+        <translation>¡Error en la grabación de vídeo! Los fotogramas de la cámara no se pueden grabar: %1</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>Grabación de vídeo</translation>
+    </message>
+    <message>
+        <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
+        <translation>La grabación ha alcanzado su límite de tiempo de %1 minutos y se ha detenido.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3625,16 +3770,8 @@ La imagen no se guardó como
 %1</translation>
     </message>
     <message>
-        <source>There is no picture folder.</source>
-        <translation>No hay carpeta de imágenes.</translation>
-    </message>
-    <message>
-        <source>No picture folder is chosen.</source>
-        <translation>No se ha elegido ninguna carpeta de imágenes.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved: no picture folder is chosen.</source>
-        <translation>No se pudo guardar la imagen: no se ha elegido ninguna carpeta de imágenes.</translation>
+        <source>The picture could not be saved: %1</source>
+        <translation>No se pudo guardar la imagen: %1</translation>
     </message>
 </context>
 <context>
@@ -4088,6 +4225,18 @@ Sí lo reemplaza. No guarda %2 sin sus mediciones y deja %3 como está. Cancelar
         <source>The comments file %1 could not be deleted: %2</source>
         <translation>No se pudo eliminar el archivo de comentarios %1: %2</translation>
     </message>
+    <message>
+        <source>Its measurements file %1 is deleted with it.</source>
+        <translation>Su archivo de mediciones %1 se elimina con él.</translation>
+    </message>
+    <message>
+        <source>These measurements files are deleted with them: %1</source>
+        <translation>Estos archivos de mediciones se eliminan con ellos: %1</translation>
+    </message>
+    <message>
+        <source>%1 stays: it is the measurements file of %2 as well.</source>
+        <translation>%1 se conserva: también es el archivo de mediciones de %2.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -4110,6 +4259,21 @@ Sí lo reemplaza. No guarda %2 sin sus mediciones y deja %3 como está. Cancelar
     <message>
         <source>Preset 5</source>
         <translation>Preajuste 5</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedFile</name>
+    <message>
+        <source>the document could not be made in memory: %1</source>
+        <translation>no se pudo crear el documento en memoria: %1</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn.</source>
+        <translation>no se pudo dibujar el documento.</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn whole.</source>
+        <translation>no se pudo dibujar el documento completo.</translation>
     </message>
 </context>
 <context>
@@ -4383,6 +4547,12 @@ Introduzca un nombre válido</translation>
 Please start it again yourself.</source>
         <translation>No se pudo reiniciar el programa.
 Inícielo de nuevo usted mismo.</translation>
+    </message>
+    <message>
+        <source>Brelvanta is still closing.
+It starts as soon as it has closed.</source>
+        <translation>Brelvanta todavía se está cerrando.
+Se iniciará en cuanto se haya cerrado.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,10 @@
         <source>the file has no index</source>
         <translation>le fichier n&apos;a pas d&apos;index</translation>
     </message>
+    <message>
+        <source>the file holds %1 of the %2 frames it declares</source>
+        <translation>le fichier contient %1 des %2 images qu&apos;il annonce</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -129,6 +133,10 @@
     <message>
         <source>The copy was cancelled.</source>
         <translation>La copie a été annulée.</translation>
+    </message>
+    <message>
+        <source>was exported, but not whole, to</source>
+        <translation>a été exporté, mais pas en entier, vers</translation>
     </message>
 </context>
 <context>
@@ -757,6 +765,78 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
 
 L&apos;arrêter et fermer ? Rien de la copie inachevée n&apos;est conservé. Annuler la laisse se terminer.</translation>
     </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Changer de langue</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and restart in the new language? Nothing of the unfinished copy is kept. Cancel lets it finish and keeps the language.</source>
+        <translation>Une copie est encore en cours :
+%1
+
+L&apos;arrêter et redémarrer dans la nouvelle langue ? Rien de la copie inachevée n&apos;est conservé. Annuler la laisse se terminer et garde la langue.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s ID, name and notes are not kept when the program restarts in the new language.
+Restart now? Cancel keeps the report and the language.</source>
+        <translation>L&apos;identifiant, le nom et les notes du rapport ne sont pas conservés quand le programme redémarre dans la nouvelle langue.
+Redémarrer maintenant ? Annuler garde le rapport et la langue.</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected. Choose a folder in the folder tree.</source>
+        <translation>Le dossier d&apos;images %1 est introuvable : le lecteur ou le partage réseau qui le contient n&apos;est peut-être pas connecté. Choisissez un dossier dans l&apos;arborescence des dossiers.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen. Choose one in the folder tree.</source>
+        <translation>Aucun dossier d&apos;images n&apos;est choisi. Choisissez-en un dans l&apos;arborescence des dossiers.</translation>
+    </message>
+    <message>
+        <source>Picture Folder</source>
+        <translation>Dossier d&apos;images</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected.
+
+It stays the picture folder, and is opened at the next start when it is there. Until a folder is chosen in the folder tree, no picture, video or audio note is saved.</source>
+        <translation>Le dossier d&apos;images %1 est introuvable : le lecteur ou le partage réseau qui le contient n&apos;est peut-être pas connecté.
+
+Il reste le dossier d&apos;images et sera ouvert au prochain démarrage s&apos;il est disponible. Tant qu&apos;aucun dossier n&apos;est choisi dans l&apos;arborescence des dossiers, aucune image, vidéo ou note audio n&apos;est enregistrée.</translation>
+    </message>
+    <message>
+        <source>The overlay window&apos;s picture</source>
+        <translation>L&apos;image de la fenêtre de superposition</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.</source>
+        <translation>Le fichier de paramètres %1 était endommagé.</translation>
+    </message>
+    <message>
+        <source>These damaged lines named no setting and were taken out: %1</source>
+        <translation>Ces lignes endommagées ne désignaient aucun paramètre et ont été retirées : %1</translation>
+    </message>
+    <message>
+        <source>These damaged lines were mended, nothing in them is lost: %1</source>
+        <translation>Ces lignes endommagées ont été réparées, rien de leur contenu n&apos;est perdu : %1</translation>
+    </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and close? It is not written, and a file of that name keeps what it had. Cancel lets it finish.</source>
+        <translation>Un fichier est encore en cours d&apos;écriture :
+%1
+
+L&apos;arrêter et fermer ? Il n&apos;est pas écrit, et un fichier de ce nom garde ce qu&apos;il contenait. Annuler le laisse se terminer.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1:
+%2</source>
+        <translation>Le PDF n&apos;a pas pu être écrit dans %1 :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -1209,6 +1289,10 @@ L&apos;arrêter et fermer ? Rien de la copie inachevée n&apos;est conservé. An
     <message>
         <source>the file holds %1 of %2 frames</source>
         <translation>le fichier contient %1 images sur %2</translation>
+    </message>
+    <message>
+        <source>the video encoder takes frames of at most %1 × %1 pixels; the camera&apos;s are %2 × %3</source>
+        <translation>l&apos;encodeur vidéo accepte des images de %1 × %1 pixels au plus ; celles de la caméra font %2 × %3</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1968,21 @@ L&apos;arrêter et fermer ? Rien de la copie inachevée n&apos;est conservé. An
     </message>
 </context>
 <context>
+    <name>DxfDrawingWriter</name>
+    <message>
+        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
+        <translation>L&apos;enregistrement ne peut pas recopier %1 tel qu&apos;il a été ouvert (il a été modifié, déplacé ou supprimé depuis, ou ses entités n&apos;ont pas de fin) ; il ne peut donc pas garder ce que la fenêtre n&apos;affiche pas :</translation>
+    </message>
+    <message>
+        <source>its entities %1;</source>
+        <translation>ses entités %1 ;</translation>
+    </message>
+    <message>
+        <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
+        <translation>ses calques, unités, version et autres réglages. Le dessin est enregistré tel que cette fenêtre l&apos;affiche.</translation>
+    </message>
+</context>
+<context>
     <name>DxfImport</name>
     <message>
         <source>The file could not be opened.</source>
@@ -1953,12 +2052,20 @@ L&apos;arrêter et fermer ? Rien de la copie inachevée n&apos;est conservé. An
         <translation>La ligne %1 devrait contenir un nombre entier (groupe %2) mais contient « %3 » : le fichier est endommagé.</translation>
     </message>
     <message>
-        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
-        <translation>Références de bloc omises lorsque le dessin a atteint sa limite de %1 entités : %2.</translation>
-    </message>
-    <message>
         <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
         <translation>Des nombres annoncés dans le fichier, supérieurs aux valeurs qui les suivent, ont été lus comme les valeurs qui suivent : %1.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit (%1 entities in all, %2 of them drawn by block references): %3.</source>
+        <translation>Références de bloc omises quand le dessin a atteint sa limite (%1 entités en tout, dont %2 dessinées par des références de bloc) : %3.</translation>
+    </message>
+    <message>
+        <source>Whole numbers beyond the largest a drawing can hold (2147483647), read as that number: %1.</source>
+        <translation>Nombres entiers au-delà du plus grand qu&apos;un dessin peut contenir (2147483647), lus comme ce nombre : %1.</translation>
+    </message>
+    <message>
+        <source>Texts shown by their first %1 characters (a save keeps them whole): %2.</source>
+        <translation>Textes affichés par leurs %1 premiers caractères (un enregistrement les garde entiers) : %2.</translation>
     </message>
 </context>
 <context>
@@ -2173,6 +2280,20 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>Tous les dessins non enregistrés seront effacés.
 Voulez-vous vraiment choisir un autre dessin DXF ?</translation>
     </message>
+    <message>
+        <source>Close DXF Edit and Overlay</source>
+        <translation>Fermer l&apos;édition et la superposition DXF</translation>
+    </message>
+    <message>
+        <source>Unsaved drawings will be erased.
+Are you sure you want to close?</source>
+        <translation>Les dessins non enregistrés seront effacés.
+Voulez-vous vraiment fermer ?</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>L&apos;enregistrer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2255,12 +2376,12 @@ Voulez-vous vraiment choisir un autre dessin DXF ?</translation>
         <translation>%1 a été copié mais n&apos;a pas pu être retiré de son dossier.</translation>
     </message>
     <message>
-        <source>the link %1 could not be copied.</source>
-        <translation>le lien %1 n&apos;a pas pu être copié.</translation>
-    </message>
-    <message>
         <source>a folder cannot be pasted into itself.</source>
         <translation>un dossier ne peut pas être collé dans lui-même.</translation>
+    </message>
+    <message>
+        <source>In %1, these are no files, folders or links and were not copied: %2</source>
+        <translation>Dans %1, ces éléments ne sont ni des fichiers, ni des dossiers, ni des liens et n&apos;ont pas été copiés : %2</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2409,10 @@ Voulez-vous vraiment choisir un autre dessin DXF ?</translation>
     <message>
         <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
         <translation>le fichier appartient à un groupe dont vous n&apos;êtes pas membre, qui perdrait ses droits sur lui s&apos;il était remplacé. Enregistrez-le sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>another program saved a file under this name meanwhile. That file was kept as it is, and nothing of this one was left on the disk.</source>
+        <translation>un autre programme a enregistré un fichier sous ce nom entre-temps. Ce fichier a été conservé tel quel, et rien de celui-ci n&apos;est resté sur le disque.</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2794,14 @@ Voulez-vous vraiment choisir un autre dessin DXF ?</translation>
     <message>
         <source>Panorama</source>
         <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop joining the pictures</source>
+        <translation>Arrêter l’assemblage des images</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3619,18 @@ L&apos;enregistrement est perdu ; le fichier incomplet a été supprimé.</trans
         <source>The lens-correction maps %1 cannot be used: %2.</source>
         <translation>Les cartes de correction de l&apos;objectif %1 ne peuvent pas être utilisées : %2.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The camera&apos;s frames cannot be recorded: %1</source>
+        <translation>Échec de l&apos;enregistrement vidéo ! Les images de la caméra ne peuvent pas être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>Enregistrement vidéo</translation>
+    </message>
+    <message>
+        <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
+        <translation>L&apos;enregistrement a atteint sa durée limite de %1 minutes et s&apos;est arrêté.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3625,16 +3770,8 @@ L&apos;image n&apos;a pas été enregistrée sous
 %1</translation>
     </message>
     <message>
-        <source>There is no picture folder.</source>
-        <translation>Il n&apos;y a pas de dossier d&apos;images.</translation>
-    </message>
-    <message>
-        <source>No picture folder is chosen.</source>
-        <translation>Aucun dossier d&apos;images n&apos;est choisi.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved: no picture folder is chosen.</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée : aucun dossier d&apos;images n&apos;est choisi.</translation>
+        <source>The picture could not be saved: %1</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée : %1</translation>
     </message>
 </context>
 <context>
@@ -4088,6 +4225,18 @@ Oui le remplace. Non enregistre %2 sans ses mesures et laisse %3 tel quel. Annul
         <source>The comments file %1 could not be deleted: %2</source>
         <translation>Le fichier de commentaires %1 n&apos;a pas pu être supprimé : %2</translation>
     </message>
+    <message>
+        <source>Its measurements file %1 is deleted with it.</source>
+        <translation>Son fichier de mesures %1 est supprimé avec lui.</translation>
+    </message>
+    <message>
+        <source>These measurements files are deleted with them: %1</source>
+        <translation>Ces fichiers de mesures sont supprimés avec eux : %1</translation>
+    </message>
+    <message>
+        <source>%1 stays: it is the measurements file of %2 as well.</source>
+        <translation>%1 est conservé : c&apos;est aussi le fichier de mesures de %2.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -4110,6 +4259,21 @@ Oui le remplace. Non enregistre %2 sans ses mesures et laisse %3 tel quel. Annul
     <message>
         <source>Preset 5</source>
         <translation>Préréglage 5</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedFile</name>
+    <message>
+        <source>the document could not be made in memory: %1</source>
+        <translation>le document n&apos;a pas pu être créé en mémoire : %1</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn.</source>
+        <translation>le document n&apos;a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn whole.</source>
+        <translation>le document n&apos;a pas pu être dessiné en entier.</translation>
     </message>
 </context>
 <context>
@@ -4383,6 +4547,12 @@ Veuillez saisir un nom valide</translation>
 Please start it again yourself.</source>
         <translation>Le programme n&apos;a pas pu être redémarré.
 Veuillez le relancer vous-même.</translation>
+    </message>
+    <message>
+        <source>Brelvanta is still closing.
+It starts as soon as it has closed.</source>
+        <translation>Brelvanta est encore en train de se fermer.
+Il démarrera dès qu&apos;il sera fermé.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,10 @@
         <source>the file has no index</source>
         <translation>у файла нет индекса</translation>
     </message>
+    <message>
+        <source>the file holds %1 of the %2 frames it declares</source>
+        <translation>файл содержит %1 из %2 заявленных в нём кадров</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -129,6 +133,10 @@
     <message>
         <source>The copy was cancelled.</source>
         <translation>Копирование отменено.</translation>
+    </message>
+    <message>
+        <source>was exported, but not whole, to</source>
+        <translation>экспортирован не полностью в</translation>
     </message>
 </context>
 <context>
@@ -757,6 +765,78 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
 
 Остановить его и закрыть? От незавершённой копии ничего не сохранится. «Отмена» позволит ему завершиться.</translation>
     </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Смена языка</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and restart in the new language? Nothing of the unfinished copy is kept. Cancel lets it finish and keeps the language.</source>
+        <translation>Копирование ещё выполняется:
+%1
+
+Остановить его и перезапустить программу на новом языке? От незавершённой копии ничего не сохранится. «Отмена» позволит ему завершиться и сохранит язык.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s ID, name and notes are not kept when the program restarts in the new language.
+Restart now? Cancel keeps the report and the language.</source>
+        <translation>Идентификатор, имя и заметки отчёта не сохранятся при перезапуске программы на новом языке.
+Перезапустить сейчас? «Отмена» сохранит отчёт и язык.</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected. Choose a folder in the folder tree.</source>
+        <translation>Папка изображений %1 недоступна: диск или сетевой ресурс, на котором она находится, возможно, не подключён. Выберите папку в дереве папок.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen. Choose one in the folder tree.</source>
+        <translation>Папка изображений не выбрана. Выберите её в дереве папок.</translation>
+    </message>
+    <message>
+        <source>Picture Folder</source>
+        <translation>Папка изображений</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected.
+
+It stays the picture folder, and is opened at the next start when it is there. Until a folder is chosen in the folder tree, no picture, video or audio note is saved.</source>
+        <translation>Папка изображений %1 недоступна: диск или сетевой ресурс, на котором она находится, возможно, не подключён.
+
+Она остаётся папкой изображений и будет открыта при следующем запуске, если будет доступна. Пока в дереве папок не выбрана папка, изображения, видео и аудиозаметки не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The overlay window&apos;s picture</source>
+        <translation>Изображение окна наложения</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.</source>
+        <translation>Файл настроек %1 был повреждён.</translation>
+    </message>
+    <message>
+        <source>These damaged lines named no setting and were taken out: %1</source>
+        <translation>Эти повреждённые строки не задавали ни одного параметра и были удалены: %1</translation>
+    </message>
+    <message>
+        <source>These damaged lines were mended, nothing in them is lost: %1</source>
+        <translation>Эти повреждённые строки исправлены, ничего из них не потеряно: %1</translation>
+    </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and close? It is not written, and a file of that name keeps what it had. Cancel lets it finish.</source>
+        <translation>Файл ещё записывается:
+%1
+
+Остановить и закрыть? Он не будет записан, а файл с этим именем сохранит прежнее содержимое. «Отмена» даёт ему завершиться.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1:
+%2</source>
+        <translation>Не удалось записать PDF в %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -1209,6 +1289,10 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
     <message>
         <source>the file holds %1 of %2 frames</source>
         <translation>файл содержит %1 из %2 кадров</translation>
+    </message>
+    <message>
+        <source>the video encoder takes frames of at most %1 × %1 pixels; the camera&apos;s are %2 × %3</source>
+        <translation>видеокодер принимает кадры не более %1 × %1 пикселей; кадры камеры — %2 × %3</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1968,21 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
     </message>
 </context>
 <context>
+    <name>DxfDrawingWriter</name>
+    <message>
+        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
+        <translation>Сохранение не может перенести %1 в том виде, в каком он был открыт (с тех пор он изменён, перемещён или удалён, либо у его объектов нет конца), поэтому нельзя сохранить то, что окно не показывает:</translation>
+    </message>
+    <message>
+        <source>its entities %1;</source>
+        <translation>его объекты %1;</translation>
+    </message>
+    <message>
+        <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
+        <translation>его слои, единицы, версию и другие настройки. Чертёж сохраняется таким, каким его показывает это окно.</translation>
+    </message>
+</context>
+<context>
     <name>DxfImport</name>
     <message>
         <source>The file could not be opened.</source>
@@ -1958,12 +2057,20 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
         <translation>Строка %1 должна содержать целое число (группа %2), но в ней «%3»: файл повреждён.</translation>
     </message>
     <message>
-        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
-        <translation>Ссылки на блоки, пропущенные после достижения предела чертежа в %1 объектов: %2.</translation>
-    </message>
-    <message>
         <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
         <translation>Счётчики в файле, объявляющие больше значений, чем следует за ними, прочитаны по следующим за ними значениям: %1.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit (%1 entities in all, %2 of them drawn by block references): %3.</source>
+        <translation>Ссылки на блоки, пропущенные при достижении чертежом предела (всего %1 объектов, из них %2 нарисованы ссылками на блоки): %3.</translation>
+    </message>
+    <message>
+        <source>Whole numbers beyond the largest a drawing can hold (2147483647), read as that number: %1.</source>
+        <translation>Целые числа больше наибольшего, которое может содержать чертёж (2147483647), прочитаны как это число: %1.</translation>
+    </message>
+    <message>
+        <source>Texts shown by their first %1 characters (a save keeps them whole): %2.</source>
+        <translation>Тексты, показанные первыми %1 символами (при сохранении они сохраняются целиком): %2.</translation>
     </message>
 </context>
 <context>
@@ -2178,6 +2285,20 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>Все несохранённые чертежи будут стёрты.
 Вы уверены, что хотите выбрать другой чертёж DXF?</translation>
     </message>
+    <message>
+        <source>Close DXF Edit and Overlay</source>
+        <translation>Закрыть редактирование и наложение DXF</translation>
+    </message>
+    <message>
+        <source>Unsaved drawings will be erased.
+Are you sure you want to close?</source>
+        <translation>Несохранённые чертежи будут удалены.
+Вы действительно хотите закрыть?</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>Всё равно сохранить?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2260,12 +2381,12 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>%1 скопирован, но его не удалось удалить из исходной папки.</translation>
     </message>
     <message>
-        <source>the link %1 could not be copied.</source>
-        <translation>не удалось скопировать ссылку %1.</translation>
-    </message>
-    <message>
         <source>a folder cannot be pasted into itself.</source>
         <translation>папку нельзя вставить в саму себя.</translation>
+    </message>
+    <message>
+        <source>In %1, these are no files, folders or links and were not copied: %2</source>
+        <translation>В %1 следующие элементы не являются ни файлами, ни папками, ни ссылками и не были скопированы: %2</translation>
     </message>
 </context>
 <context>
@@ -2293,6 +2414,10 @@ Are you sure you want to choose another DXF drawing?</source>
     <message>
         <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
         <translation>файл принадлежит группе, в которую вы не входите; при замене эта группа потеряла бы права на него. Сохраните его под другим именем.</translation>
+    </message>
+    <message>
+        <source>another program saved a file under this name meanwhile. That file was kept as it is, and nothing of this one was left on the disk.</source>
+        <translation>другая программа тем временем сохранила файл под этим именем. Этот файл оставлен без изменений, а от этого файла на диске ничего не осталось.</translation>
     </message>
 </context>
 <context>
@@ -2674,6 +2799,14 @@ Are you sure you want to choose another DXF drawing?</source>
     <message>
         <source>Panorama</source>
         <translation>Панорама</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Stop joining the pictures</source>
+        <translation>Остановить сшивку изображений</translation>
     </message>
 </context>
 <context>
@@ -3491,6 +3624,18 @@ The recording is lost; the incomplete file was removed.</source>
         <source>The lens-correction maps %1 cannot be used: %2.</source>
         <translation>Карты коррекции объектива %1 нельзя использовать: %2.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The camera&apos;s frames cannot be recorded: %1</source>
+        <translation>Ошибка записи видео! Кадры камеры не могут быть записаны: %1</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>Запись видео</translation>
+    </message>
+    <message>
+        <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
+        <translation>Запись достигла ограничения по времени в %1 мин и остановлена.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3630,16 +3775,8 @@ The picture was not saved as
 %1</translation>
     </message>
     <message>
-        <source>There is no picture folder.</source>
-        <translation>Нет папки изображений.</translation>
-    </message>
-    <message>
-        <source>No picture folder is chosen.</source>
-        <translation>Папка для снимков не выбрана.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved: no picture folder is chosen.</source>
-        <translation>Не удалось сохранить снимок: папка для снимков не выбрана.</translation>
+        <source>The picture could not be saved: %1</source>
+        <translation>Не удалось сохранить изображение: %1</translation>
     </message>
 </context>
 <context>
@@ -4093,6 +4230,18 @@ Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Can
         <source>The comments file %1 could not be deleted: %2</source>
         <translation>Не удалось удалить файл комментариев %1: %2</translation>
     </message>
+    <message>
+        <source>Its measurements file %1 is deleted with it.</source>
+        <translation>Его файл измерений %1 будет удалён вместе с ним.</translation>
+    </message>
+    <message>
+        <source>These measurements files are deleted with them: %1</source>
+        <translation>Эти файлы измерений будут удалены вместе с ними: %1</translation>
+    </message>
+    <message>
+        <source>%1 stays: it is the measurements file of %2 as well.</source>
+        <translation>%1 сохраняется: это также файл измерений для %2.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -4115,6 +4264,21 @@ Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Can
     <message>
         <source>Preset 5</source>
         <translation>Предустановка 5</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedFile</name>
+    <message>
+        <source>the document could not be made in memory: %1</source>
+        <translation>не удалось создать документ в памяти: %1</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn.</source>
+        <translation>не удалось нарисовать документ.</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn whole.</source>
+        <translation>не удалось нарисовать документ целиком.</translation>
     </message>
 </context>
 <context>
@@ -4388,6 +4552,12 @@ Please enter a valid name</source>
 Please start it again yourself.</source>
         <translation>Не удалось перезапустить программу.
 Запустите её снова самостоятельно.</translation>
+    </message>
+    <message>
+        <source>Brelvanta is still closing.
+It starts as soon as it has closed.</source>
+        <translation>Brelvanta ещё закрывается.
+Программа запустится, как только закроется.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,10 @@
         <source>the file has no index</source>
         <translation>filen saknar index</translation>
     </message>
+    <message>
+        <source>the file holds %1 of the %2 frames it declares</source>
+        <translation>filen innehåller %1 av de %2 bildrutor den anger</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -129,6 +133,10 @@
     <message>
         <source>The copy was cancelled.</source>
         <translation>Kopieringen avbröts.</translation>
+    </message>
+    <message>
+        <source>was exported, but not whole, to</source>
+        <translation>exporterades, men inte helt, till</translation>
     </message>
 </context>
 <context>
@@ -757,6 +765,78 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
 
 Stoppa den och stänga? Inget av den ofullständiga kopian behålls. Avbryt låter den slutföras.</translation>
     </message>
+    <message>
+        <source>Change Language</source>
+        <translation>Byt språk</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and restart in the new language? Nothing of the unfinished copy is kept. Cancel lets it finish and keeps the language.</source>
+        <translation>En kopiering pågår fortfarande:
+%1
+
+Stoppa den och starta om på det nya språket? Inget av den ofullständiga kopian behålls. Avbryt låter den slutföras och behåller språket.</translation>
+    </message>
+    <message>
+        <source>The report&apos;s ID, name and notes are not kept when the program restarts in the new language.
+Restart now? Cancel keeps the report and the language.</source>
+        <translation>Rapportens ID, namn och anteckningar behålls inte när programmet startar om på det nya språket.
+Starta om nu? Avbryt behåller rapporten och språket.</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected. Choose a folder in the folder tree.</source>
+        <translation>Bildmappen %1 finns inte: enheten eller nätverksresursen där den ligger är kanske inte ansluten. Välj en mapp i mappträdet.</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen. Choose one in the folder tree.</source>
+        <translation>Ingen bildmapp är vald. Välj en i mappträdet.</translation>
+    </message>
+    <message>
+        <source>Picture Folder</source>
+        <translation>Bildmapp</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected.
+
+It stays the picture folder, and is opened at the next start when it is there. Until a folder is chosen in the folder tree, no picture, video or audio note is saved.</source>
+        <translation>Bildmappen %1 finns inte: enheten eller nätverksresursen där den ligger är kanske inte ansluten.
+
+Den förblir bildmappen och öppnas vid nästa start om den finns. Tills en mapp väljs i mappträdet sparas inga bilder, videor eller ljudanteckningar.</translation>
+    </message>
+    <message>
+        <source>The overlay window&apos;s picture</source>
+        <translation>Överlagringsfönstrets bild</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.</source>
+        <translation>Inställningsfilen %1 var skadad.</translation>
+    </message>
+    <message>
+        <source>These damaged lines named no setting and were taken out: %1</source>
+        <translation>Dessa skadade rader angav ingen inställning och togs bort: %1</translation>
+    </message>
+    <message>
+        <source>These damaged lines were mended, nothing in them is lost: %1</source>
+        <translation>Dessa skadade rader har lagats, inget i dem har gått förlorat: %1</translation>
+    </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and close? It is not written, and a file of that name keeps what it had. Cancel lets it finish.</source>
+        <translation>En fil skrivs fortfarande:
+%1
+
+Stoppa och stänga? Den skrivs inte, och en fil med det namnet behåller sitt innehåll. Avbryt låter den bli klar.</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1:
+%2</source>
+        <translation>PDF-filen kunde inte skrivas till %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -1209,6 +1289,10 @@ Stoppa den och stänga? Inget av den ofullständiga kopian behålls. Avbryt låt
     <message>
         <source>the file holds %1 of %2 frames</source>
         <translation>filen innehåller %1 av %2 bildrutor</translation>
+    </message>
+    <message>
+        <source>the video encoder takes frames of at most %1 × %1 pixels; the camera&apos;s are %2 × %3</source>
+        <translation>videokodaren tar emot bildrutor på högst %1 × %1 pixlar; kamerans är %2 × %3</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1968,21 @@ Stoppa den och stänga? Inget av den ofullständiga kopian behålls. Avbryt låt
     </message>
 </context>
 <context>
+    <name>DxfDrawingWriter</name>
+    <message>
+        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
+        <translation>Sparningen kan inte kopiera %1 som den öppnades (den har ändrats, flyttats eller tagits bort sedan dess, eller dess objekt saknar slut), så den kan inte behålla det som fönstret inte visar:</translation>
+    </message>
+    <message>
+        <source>its entities %1;</source>
+        <translation>dess objekt %1;</translation>
+    </message>
+    <message>
+        <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
+        <translation>dess lager, enheter, version och övriga inställningar. Ritningen sparas så som det här fönstret visar den.</translation>
+    </message>
+</context>
+<context>
     <name>DxfImport</name>
     <message>
         <source>The file could not be opened.</source>
@@ -1953,12 +2052,20 @@ Stoppa den och stänga? Inget av den ofullständiga kopian behålls. Avbryt låt
         <translation>Rad %1 borde innehålla ett heltal (grupp %2) men lyder ”%3”: filen är skadad.</translation>
     </message>
     <message>
-        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
-        <translation>Blockreferenser som utelämnades när ritningen nådde sin gräns på %1 objekt: %2.</translation>
-    </message>
-    <message>
         <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
         <translation>Antal i filen som anger fler värden än som följer har lästs som de värden som följer: %1.</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit (%1 entities in all, %2 of them drawn by block references): %3.</source>
+        <translation>Blockreferenser som utelämnades när ritningen nådde sin gräns (%1 objekt totalt, varav %2 ritade av blockreferenser): %3.</translation>
+    </message>
+    <message>
+        <source>Whole numbers beyond the largest a drawing can hold (2147483647), read as that number: %1.</source>
+        <translation>Heltal större än det största en ritning kan rymma (2147483647), lästa som det talet: %1.</translation>
+    </message>
+    <message>
+        <source>Texts shown by their first %1 characters (a save keeps them whole): %2.</source>
+        <translation>Texter som visas med sina första %1 tecken (en sparning behåller dem hela): %2.</translation>
     </message>
 </context>
 <context>
@@ -2173,6 +2280,20 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>Alla osparade ritningar raderas.
 Vill du verkligen välja en annan DXF-ritning?</translation>
     </message>
+    <message>
+        <source>Close DXF Edit and Overlay</source>
+        <translation>Stäng DXF-redigering och överlägg</translation>
+    </message>
+    <message>
+        <source>Unsaved drawings will be erased.
+Are you sure you want to close?</source>
+        <translation>Osparade ritningar raderas.
+Vill du verkligen stänga?</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>Spara ändå?</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2255,12 +2376,12 @@ Vill du verkligen välja en annan DXF-ritning?</translation>
         <translation>%1 kopierades men kunde inte tas bort från sin mapp.</translation>
     </message>
     <message>
-        <source>the link %1 could not be copied.</source>
-        <translation>länken %1 kunde inte kopieras.</translation>
-    </message>
-    <message>
         <source>a folder cannot be pasted into itself.</source>
         <translation>en mapp kan inte klistras in i sig själv.</translation>
+    </message>
+    <message>
+        <source>In %1, these are no files, folders or links and were not copied: %2</source>
+        <translation>I %1 är dessa varken filer, mappar eller länkar och kopierades inte: %2</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2409,10 @@ Vill du verkligen välja en annan DXF-ritning?</translation>
     <message>
         <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
         <translation>filen tillhör en grupp som du inte är medlem i, och gruppen skulle förlora sina rättigheter till den om den ersattes. Spara den under ett annat namn.</translation>
+    </message>
+    <message>
+        <source>another program saved a file under this name meanwhile. That file was kept as it is, and nothing of this one was left on the disk.</source>
+        <translation>ett annat program sparade under tiden en fil med det här namnet. Den filen behölls som den var, och inget av den här finns kvar på disken.</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2794,14 @@ Vill du verkligen välja en annan DXF-ritning?</translation>
     <message>
         <source>Panorama</source>
         <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Stop joining the pictures</source>
+        <translation>Sluta sammanfoga bilderna</translation>
     </message>
 </context>
 <context>
@@ -3486,6 +3619,18 @@ Inspelningen är förlorad; den ofullständiga filen togs bort.</translation>
         <source>The lens-correction maps %1 cannot be used: %2.</source>
         <translation>Objektivkorrigeringens kartor %1 kan inte användas: %2.</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The camera&apos;s frames cannot be recorded: %1</source>
+        <translation>Videoinspelningen misslyckades! Kamerans bildrutor kan inte spelas in: %1</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>Videoinspelning</translation>
+    </message>
+    <message>
+        <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
+        <translation>Inspelningen har nått sin tidsgräns på %1 minuter och har stoppats.</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3625,16 +3770,8 @@ Bilden sparades inte som
 %1</translation>
     </message>
     <message>
-        <source>There is no picture folder.</source>
-        <translation>Det finns ingen bildmapp.</translation>
-    </message>
-    <message>
-        <source>No picture folder is chosen.</source>
-        <translation>Ingen bildmapp är vald.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved: no picture folder is chosen.</source>
-        <translation>Bilden kunde inte sparas: ingen bildmapp är vald.</translation>
+        <source>The picture could not be saved: %1</source>
+        <translation>Bilden kunde inte sparas: %1</translation>
     </message>
 </context>
 <context>
@@ -4088,6 +4225,18 @@ Ja ersätter den. Nej sparar %2 utan dess mätvärden och lämnar %3 som den är
         <source>The comments file %1 could not be deleted: %2</source>
         <translation>Kommentarfilen %1 kunde inte tas bort: %2</translation>
     </message>
+    <message>
+        <source>Its measurements file %1 is deleted with it.</source>
+        <translation>Dess mätfil %1 tas bort tillsammans med den.</translation>
+    </message>
+    <message>
+        <source>These measurements files are deleted with them: %1</source>
+        <translation>Dessa mätfiler tas bort tillsammans med dem: %1</translation>
+    </message>
+    <message>
+        <source>%1 stays: it is the measurements file of %2 as well.</source>
+        <translation>%1 behålls: den är även mätfilen för %2.</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -4110,6 +4259,21 @@ Ja ersätter den. Nej sparar %2 utan dess mätvärden och lämnar %3 som den är
     <message>
         <source>Preset 5</source>
         <translation>Förinställning 5</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedFile</name>
+    <message>
+        <source>the document could not be made in memory: %1</source>
+        <translation>dokumentet kunde inte skapas i minnet: %1</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn.</source>
+        <translation>dokumentet kunde inte ritas.</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn whole.</source>
+        <translation>dokumentet kunde inte ritas helt.</translation>
     </message>
 </context>
 <context>
@@ -4383,6 +4547,12 @@ Ange ett giltigt namn</translation>
 Please start it again yourself.</source>
         <translation>Programmet kunde inte startas om.
 Starta det igen själv.</translation>
+    </message>
+    <message>
+        <source>Brelvanta is still closing.
+It starts as soon as it has closed.</source>
+        <translation>Brelvanta håller fortfarande på att stängas.
+Det startar så snart det har stängts.</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,10 @@
         <source>the file has no index</source>
         <translation>文件没有索引</translation>
     </message>
+    <message>
+        <source>the file holds %1 of the %2 frames it declares</source>
+        <translation>文件包含其声明的 %2 帧中的 %1 帧</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -129,6 +133,10 @@
     <message>
         <source>The copy was cancelled.</source>
         <translation>复制已取消。</translation>
+    </message>
+    <message>
+        <source>was exported, but not whole, to</source>
+        <translation>已导出，但不完整，导出到</translation>
     </message>
 </context>
 <context>
@@ -757,6 +765,78 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
 
 停止并关闭吗？未完成的副本不会保留任何部分。取消则让其完成。</translation>
     </message>
+    <message>
+        <source>Change Language</source>
+        <translation>更改语言</translation>
+    </message>
+    <message>
+        <source>A copy is still running:
+%1
+
+Stop it and restart in the new language? Nothing of the unfinished copy is kept. Cancel lets it finish and keeps the language.</source>
+        <translation>仍有复制在进行：
+%1
+
+停止它并以新语言重新启动吗？未完成的副本不会保留任何部分。取消则让其完成并保留当前语言。</translation>
+    </message>
+    <message>
+        <source>The report&apos;s ID, name and notes are not kept when the program restarts in the new language.
+Restart now? Cancel keeps the report and the language.</source>
+        <translation>程序以新语言重新启动时，报告的编号、姓名和备注不会保留。
+现在重新启动吗？取消则保留报告和当前语言。</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected. Choose a folder in the folder tree.</source>
+        <translation>图片文件夹 %1 不存在：存放它的驱动器或网络共享可能未连接。请在文件夹树中选择一个文件夹。</translation>
+    </message>
+    <message>
+        <source>No picture folder is chosen. Choose one in the folder tree.</source>
+        <translation>未选择图片文件夹。请在文件夹树中选择一个。</translation>
+    </message>
+    <message>
+        <source>Picture Folder</source>
+        <translation>图片文件夹</translation>
+    </message>
+    <message>
+        <source>The picture folder %1 is not there: the drive or network share that holds it may not be connected.
+
+It stays the picture folder, and is opened at the next start when it is there. Until a folder is chosen in the folder tree, no picture, video or audio note is saved.</source>
+        <translation>图片文件夹 %1 不存在：存放它的驱动器或网络共享可能未连接。
+
+它仍是图片文件夹，下次启动时若存在将会打开。在文件夹树中选择文件夹之前，不会保存任何图片、视频或音频备注。</translation>
+    </message>
+    <message>
+        <source>The overlay window&apos;s picture</source>
+        <translation>叠加窗口的图片</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged.</source>
+        <translation>设置文件 %1 已损坏。</translation>
+    </message>
+    <message>
+        <source>These damaged lines named no setting and were taken out: %1</source>
+        <translation>这些损坏的行未指明任何设置，已被删除：%1</translation>
+    </message>
+    <message>
+        <source>These damaged lines were mended, nothing in them is lost: %1</source>
+        <translation>这些损坏的行已修复，其中内容均未丢失：%1</translation>
+    </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and close? It is not written, and a file of that name keeps what it had. Cancel lets it finish.</source>
+        <translation>仍有文件正在写入：
+%1
+
+停止并关闭吗？该文件不会写入，同名文件保留原有内容。取消则让其完成。</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written to %1:
+%2</source>
+        <translation>无法将 PDF 写入 %1：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>
@@ -1209,6 +1289,10 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
     <message>
         <source>the file holds %1 of %2 frames</source>
         <translation>文件包含 %2 帧中的 %1 帧</translation>
+    </message>
+    <message>
+        <source>the video encoder takes frames of at most %1 × %1 pixels; the camera&apos;s are %2 × %3</source>
+        <translation>视频编码器最多接受 %1 × %1 像素的帧；相机的帧为 %2 × %3</translation>
     </message>
 </context>
 <context>
@@ -1884,6 +1968,21 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
     </message>
 </context>
 <context>
+    <name>DxfDrawingWriter</name>
+    <message>
+        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
+        <translation>保存无法按打开时的样子复制 %1（此后它已被修改、移动或删除，或其对象没有结尾），因此无法保留窗口未显示的内容：</translation>
+    </message>
+    <message>
+        <source>its entities %1;</source>
+        <translation>其对象 %1；</translation>
+    </message>
+    <message>
+        <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
+        <translation>其图层、单位、版本及其他设置。图纸将按本窗口显示的样子保存。</translation>
+    </message>
+</context>
+<context>
     <name>DxfImport</name>
     <message>
         <source>The file could not be opened.</source>
@@ -1948,12 +2047,20 @@ Stop it and close? Nothing of the unfinished copy is kept. Cancel lets it finish
         <translation>第 %1 行应为整数（组 %2），但内容为“%3”：文件已损坏。</translation>
     </message>
     <message>
-        <source>Block references left out when the drawing reached its limit of %1 entities: %2.</source>
-        <translation>图形达到 %1 个实体的上限时省略的块参照：%2。</translation>
-    </message>
-    <message>
         <source>Counts in the file that announce more values than follow them were read as the values that follow: %1.</source>
         <translation>文件中声明的数量多于其后实际数值的计数已按其后的数值读取：%1。</translation>
+    </message>
+    <message>
+        <source>Block references left out when the drawing reached its limit (%1 entities in all, %2 of them drawn by block references): %3.</source>
+        <translation>图纸达到上限（共 %1 个对象，其中 %2 个由块参照绘制）时略去的块参照：%3。</translation>
+    </message>
+    <message>
+        <source>Whole numbers beyond the largest a drawing can hold (2147483647), read as that number: %1.</source>
+        <translation>超出图纸可容纳的最大整数（2147483647）的整数，已按该数读取：%1。</translation>
+    </message>
+    <message>
+        <source>Texts shown by their first %1 characters (a save keeps them whole): %2.</source>
+        <translation>仅显示前 %1 个字符的文本（保存时保留全文）：%2。</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2275,20 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>所有未保存的图纸都将被清除。
 确定要选择另一个 DXF 图纸吗？</translation>
     </message>
+    <message>
+        <source>Close DXF Edit and Overlay</source>
+        <translation>关闭 DXF 编辑与叠加</translation>
+    </message>
+    <message>
+        <source>Unsaved drawings will be erased.
+Are you sure you want to close?</source>
+        <translation>未保存的图形将被清除。
+确定要关闭吗？</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>仍要保存吗？</translation>
+    </message>
 </context>
 <context>
     <name>FileCopier</name>
@@ -2250,12 +2371,12 @@ Are you sure you want to choose another DXF drawing?</source>
         <translation>%1 已复制，但无法从其文件夹中移除。</translation>
     </message>
     <message>
-        <source>the link %1 could not be copied.</source>
-        <translation>无法复制链接 %1。</translation>
-    </message>
-    <message>
         <source>a folder cannot be pasted into itself.</source>
         <translation>文件夹不能粘贴到其自身中。</translation>
+    </message>
+    <message>
+        <source>In %1, these are no files, folders or links and were not copied: %2</source>
+        <translation>在 %1 中，以下项目既不是文件、文件夹也不是链接，未被复制：%2</translation>
     </message>
 </context>
 <context>
@@ -2283,6 +2404,10 @@ Are you sure you want to choose another DXF drawing?</source>
     <message>
         <source>the file belongs to a group you are not a member of, which would lose its rights to it if it were replaced. Save it under another name.</source>
         <translation>该文件属于一个您不是其成员的组，替换后该组将失去对它的权限。请以其他名称保存。</translation>
+    </message>
+    <message>
+        <source>another program saved a file under this name meanwhile. That file was kept as it is, and nothing of this one was left on the disk.</source>
+        <translation>另一个程序在此期间以此名称保存了一个文件。该文件保持原样，而此文件没有任何部分留在磁盘上。</translation>
     </message>
 </context>
 <context>
@@ -2664,6 +2789,14 @@ Are you sure you want to choose another DXF drawing?</source>
     <message>
         <source>Panorama</source>
         <translation>全景图</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Stop joining the pictures</source>
+        <translation>停止拼接图像</translation>
     </message>
 </context>
 <context>
@@ -3481,6 +3614,18 @@ The recording is lost; the incomplete file was removed.</source>
         <source>The lens-correction maps %1 cannot be used: %2.</source>
         <translation>无法使用镜头校正映射 %1：%2。</translation>
     </message>
+    <message>
+        <source>Video Recording Failed! The camera&apos;s frames cannot be recorded: %1</source>
+        <translation>视频录制失败！无法录制相机的帧：%1</translation>
+    </message>
+    <message>
+        <source>Video Recording</source>
+        <translation>视频录制</translation>
+    </message>
+    <message>
+        <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
+        <translation>录制已达到 %1 分钟的时间限制，已停止。</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3620,16 +3765,8 @@ The picture was not saved as
 %1</translation>
     </message>
     <message>
-        <source>There is no picture folder.</source>
-        <translation>没有图片文件夹。</translation>
-    </message>
-    <message>
-        <source>No picture folder is chosen.</source>
-        <translation>未选择图片文件夹。</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved: no picture folder is chosen.</source>
-        <translation>无法保存图片：未选择图片文件夹。</translation>
+        <source>The picture could not be saved: %1</source>
+        <translation>无法保存图片：%1</translation>
     </message>
 </context>
 <context>
@@ -4083,6 +4220,18 @@ Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Can
         <source>The comments file %1 could not be deleted: %2</source>
         <translation>无法删除注释文件 %1：%2</translation>
     </message>
+    <message>
+        <source>Its measurements file %1 is deleted with it.</source>
+        <translation>其测量文件 %1 将一并删除。</translation>
+    </message>
+    <message>
+        <source>These measurements files are deleted with them: %1</source>
+        <translation>以下测量文件将一并删除：%1</translation>
+    </message>
+    <message>
+        <source>%1 stays: it is the measurements file of %2 as well.</source>
+        <translation>%1 将保留：它也是 %2 的测量文件。</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
@@ -4105,6 +4254,21 @@ Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Can
     <message>
         <source>Preset 5</source>
         <translation>预设 5</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedFile</name>
+    <message>
+        <source>the document could not be made in memory: %1</source>
+        <translation>无法在内存中生成文档：%1</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn.</source>
+        <translation>无法绘制文档。</translation>
+    </message>
+    <message>
+        <source>the document could not be drawn whole.</source>
+        <translation>无法完整绘制文档。</translation>
     </message>
 </context>
 <context>
@@ -4378,6 +4542,12 @@ Please enter a valid name</source>
 Please start it again yourself.</source>
         <translation>无法重新启动程序。
 请自行重新启动。</translation>
+    </message>
+    <message>
+        <source>Brelvanta is still closing.
+It starts as soon as it has closed.</source>
+        <translation>Brelvanta 仍在关闭。
+关闭完成后即会启动。</translation>
     </message>
 </context>
 <context>

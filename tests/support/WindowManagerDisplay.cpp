@@ -58,6 +58,11 @@ WindowManagerDisplay::WindowManagerDisplay(const QString &screen)
     }
     qputenv("DISPLAY", ":" + number.trimmed());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The X platform asks the session bus about a global menu. With no bus
+    // named, the bus library forks a launcher from this threaded, sanitized
+    // process, and that child can hang before its exec, holding the window's
+    // first menu bar for good. A bus that is not there is given up at once.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/brelvanta-test-bus");
     m_manager = std::make_unique<QProcess>();
     m_manager->start(QStringLiteral("openbox"), QStringList());
     // Managing once it names itself on the root window.

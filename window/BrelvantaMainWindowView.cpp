@@ -988,7 +988,8 @@ void BrelvantaMainWindow::saveAsImageClicked()
         const QString base = choice.absolutePath() + QLatin1Char('/') + choice.completeBaseName();
         const QString target = base + snapImageFormat;
         bool write = true;
-        if (QFileInfo::exists(target)) {
+        // One still being written there is asked about as one on the disk.
+        if (QFileInfo::exists(target) || isBeingWritten(target)) {
             write = Prompt::warning(this, tr("Save File"),
                                     QLatin1Char('\'') + QFileInfo(target).fileName()
                                         + tr("' already exist in the current directory. Do you want to overwrite it?"),
@@ -997,17 +998,30 @@ void BrelvantaMainWindow::saveAsImageClicked()
         }
         if (write) {
             BrelvantaCustom::setLastUsedFolder(choice.absolutePath());
-            sceneData.title = choice.completeBaseName();
-            if (currentScene && currentScene->imageInfoShown) {
-                currentScene->removeImageInfo();
-                currentScene->showImageInfo();
-            }
+            // The picture carries the chosen title in its information box;
+            // the window shows it once the file is in place.
+            const QString title = choice.completeBaseName();
+            const QString shownTitle = sceneData.title;
+            const QString picturePath = currentPicturePath;
+            const QPointer<BrelvantaSceneHandler> scene = currentScene;
+            showTitle(title);
             // A failed write has been reported with its path and reason.
-            if (saveImageWithMeasurements(base)) {
+            saveImageWithMeasurements(base, [=](bool written) {
+                if (!written)
+                    return;
+                if (scene && scene == currentScene && currentPicturePath == picturePath)
+                    showTitle(title);
                 if (folderModel)
                     getSourcePath();
-                measurementsWritten();
-            }
+                // 8.
+                if (fullScreen) {
+                    BrelvantaSceneHandler *shown = imageMode != 0
+                                                       ? static_cast<BrelvantaSceneHandler *>(measurementScene)
+                                                       : static_cast<BrelvantaSceneHandler *>(liveScene);
+                    shown->showImageSavedText();
+                }
+            });
+            showTitle(shownTitle);
         }
         // Asked or not, the picture of that name joins an active focus stack.
         if (cameraHeadPresent && picturesWidget)
@@ -1015,13 +1029,17 @@ void BrelvantaMainWindow::saveAsImageClicked()
                                                   choice.completeBaseName() + snapImageFormat);
     }
 
-    // 7. and 8.
+    // 7.
     if (modeBefore == 0)
         playVideo();
-    if (fullScreen) {
-        BrelvantaSceneHandler *scene = imageMode != 0 ? static_cast<BrelvantaSceneHandler *>(measurementScene)
-                                                      : static_cast<BrelvantaSceneHandler *>(liveScene);
-        scene->showImageSavedText();
+}
+
+void BrelvantaMainWindow::showTitle(const QString &title)
+{
+    sceneData.title = title;
+    if (currentScene && currentScene->imageInfoShown) {
+        currentScene->removeImageInfo();
+        currentScene->showImageInfo();
     }
 }
 

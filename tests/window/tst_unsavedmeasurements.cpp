@@ -266,6 +266,9 @@ private:
     {
         const QStringList before = files();
         key(Qt::Key_S);
+        // Written beside the window's thread.
+        if (!QTest::qWaitFor([this] { return m_window->runningSaves().isEmpty(); }))
+            return QString();
         QStringList after = files();
         for (const QString &name : before)
             after.removeOne(name);
@@ -361,6 +364,7 @@ private slots:
         QCOMPARE(m_window->currentScene, static_cast<BrelvantaSceneHandler *>(m_window->measurementScene));
         // A picture of the folder for the thumbnail: the bare frame.
         QTest::mouseClick(m_window->captureBar->captureImageButton, Qt::LeftButton);
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
         QCOMPARE(files().size(), 1);
         const QString other = files().first();
 
@@ -380,6 +384,7 @@ private slots:
                 QVERIFY(m_window->sceneData.saved);
             } else if (step == QLatin1String("capture")) {
                 QTest::mouseClick(m_window->captureBar->captureImageButton, Qt::LeftButton);
+                QTRY_VERIFY(m_window->runningSaves().isEmpty());
             } else if (step == QLatin1String("end")) {
                 selectTool();
                 const QString before = m_window->measurementTable->text(0, 2);
@@ -878,6 +883,8 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("no way to run ") + command));
         }
 
+        // What the command wrote, beside the window's thread.
+        QTRY_VERIFY(w.runningSaves().isEmpty());
         const QStringList asked = measurementQuestions();
         const QStringList written = picturesWrittenSince(filesBefore);
         if (!row.asks) {

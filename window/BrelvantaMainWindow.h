@@ -717,8 +717,6 @@ public:
 
 private:
     QScrollArea *visibleScrollArea() const;
-    // The picture's title, in its information box where that is shown.
-    void showTitle(const QString &title);
     QSize liveFrameSize() const;
     void showDigitalZoom();
     double zoomAroundCentre(double factor);

@@ -161,8 +161,8 @@ bool BrelvantaMainWindow::measurementSavesSettled()
                 open.close();
         });
         Prompt::warning(this, tr("Save Image"),
-                        tr("The measurements are still being saved in\n%1\n\nThis goes on once the picture is in "
-                           "place. Cancel goes back to the window; the save goes on.")
+                        tr("The measurements are still being saved in\n%1\n\nThis goes on once the file is in "
+                           "place. Cancel goes back to the window while the save goes on.")
                             .arg(paths.join(QLatin1Char('\n'))),
                         QMessageBox::Cancel, QMessageBox::Cancel, open);
     }

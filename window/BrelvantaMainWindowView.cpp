@@ -998,19 +998,15 @@ void BrelvantaMainWindow::saveAsImageClicked()
         }
         if (write) {
             BrelvantaCustom::setLastUsedFolder(choice.absolutePath());
-            // The picture carries the chosen title in its information box;
-            // the window shows it once the file is in place.
-            const QString title = choice.completeBaseName();
-            const QString shownTitle = sceneData.title;
-            const QString picturePath = currentPicturePath;
-            const QPointer<BrelvantaSceneHandler> scene = currentScene;
-            showTitle(title);
+            sceneData.title = choice.completeBaseName();
+            if (currentScene && currentScene->imageInfoShown) {
+                currentScene->removeImageInfo();
+                currentScene->showImageInfo();
+            }
             // A failed write has been reported with its path and reason.
-            saveImageWithMeasurements(base, [=](bool written) {
+            saveImageWithMeasurements(base, [this](bool written) {
                 if (!written)
                     return;
-                if (scene && scene == currentScene && currentPicturePath == picturePath)
-                    showTitle(title);
                 if (folderModel)
                     getSourcePath();
                 // 8.
@@ -1021,7 +1017,6 @@ void BrelvantaMainWindow::saveAsImageClicked()
                     shown->showImageSavedText();
                 }
             });
-            showTitle(shownTitle);
         }
         // Asked or not, the picture of that name joins an active focus stack.
         if (cameraHeadPresent && picturesWidget)
@@ -1032,15 +1027,6 @@ void BrelvantaMainWindow::saveAsImageClicked()
     // 7.
     if (modeBefore == 0)
         playVideo();
-}
-
-void BrelvantaMainWindow::showTitle(const QString &title)
-{
-    sceneData.title = title;
-    if (currentScene && currentScene->imageInfoShown) {
-        currentScene->removeImageInfo();
-        currentScene->showImageInfo();
-    }
 }
 
 void BrelvantaMainWindow::snapShortcutFunc()

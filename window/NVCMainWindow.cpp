@@ -176,10 +176,6 @@ void NVCMainWindow::savePictureCommand(bool withMeasurements, std::function<void
         notWritten();
         return;
     }
-    // Asked again for a still picture while it is still being written the
-    // same: one file for both. Live frames are each a moment of their own.
-    if (!then && imageMode != 0 && beingWrittenAsNew(*picture))
-        return;
     const QString folder = currentFolder;
     const QPointer<BrelvantaSceneHandler> scene = currentScene;
     BackgroundSave *save = writePictureBeside(*picture, path, [=](bool saved) {
@@ -391,7 +387,7 @@ BackgroundSave *NVCMainWindow::writePictureBeside(const PictureToWrite &picture,
     // is taken only while it is free.
     const BackgroundSave::Target target =
         QFileInfo::exists(filePath) ? BackgroundSave::Target::Replace : BackgroundSave::Target::NewFile;
-    BackgroundSave *save = saveBeside(
+    return saveBeside(
         filePath,
         [picture](QIODevice &out, QString *reason) {
             return encodePicture(out, picture.image, picture.format, picture.keys, reason);
@@ -404,20 +400,6 @@ BackgroundSave *NVCMainWindow::writePictureBeside(const PictureToWrite &picture,
             done(saved);
         },
         target);
-    if (target == BackgroundSave::Target::NewFile)
-        newPicturesBeingWritten.append({save, picture});
-    return save;
-}
-
-bool NVCMainWindow::beingWrittenAsNew(const PictureToWrite &picture)
-{
-    newPicturesBeingWritten.erase(std::remove_if(newPicturesBeingWritten.begin(), newPicturesBeingWritten.end(),
-                                                 [](const auto &entry) { return !entry.first || !entry.first->isRunning(); }),
-                                  newPicturesBeingWritten.end());
-    return std::any_of(newPicturesBeingWritten.cbegin(), newPicturesBeingWritten.cend(), [&picture](const auto &entry) {
-        const PictureToWrite &other = entry.second;
-        return other.format == picture.format && other.keys == picture.keys && other.image == picture.image;
-    });
 }
 
 void NVCMainWindow::pictureWritten(const QString &filePath)

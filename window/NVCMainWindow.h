@@ -79,8 +79,6 @@ private:
     // Save Image and Capture Image: the common checks, naming and notices.
     // The picture is made at once and written beside the window; then is
     // told the file once it is in place, empty when none was written.
-    // Without then, a still picture equal to a new one still being written
-    // is not written again: the file under way is the one asked for.
     void savePictureCommand(bool withMeasurements, std::function<void(const QString &written)> then = {});
     // A message of the saving layer, or only the log when no one is there to read it.
     void warn(const QString &title, const QString &text);
@@ -105,9 +103,6 @@ private:
     // failure is reported with its reason.
     BackgroundSave *writePictureBeside(const PictureToWrite &picture, const QString &filePath,
                                        std::function<void(bool saved)> done);
-    // Whether an equal picture is being written as a new file.
-    bool beingWrittenAsNew(const PictureToWrite &picture);
-    QList<QPair<QPointer<BackgroundSave>, PictureToWrite>> newPicturesBeingWritten;
     // A picture just written: no failure to tell, no old thumbnail of its name.
     void pictureWritten(const QString &filePath);
     // The picture's own keys: device, format, magnification, calibration.

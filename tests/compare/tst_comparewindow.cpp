@@ -741,6 +741,8 @@ private slots:
         const QString copy = m_env->root() + QStringLiteral("/panorama copy.png");
         m_prompt->files.enqueue(copy);
         QTest::mouseClick(saveCopy, Qt::LeftButton);
+        // Written beside the window: there once whole.
+        QTRY_VERIFY(QFileInfo::exists(copy) || !m_prompt->messages.isEmpty());
         QVERIFY(m_prompt->messages.isEmpty());
         const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
         if (identify.isEmpty())

@@ -1,5 +1,7 @@
 #include "HeldDisk.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QThreadPool>
 
 HeldDisk::HeldDisk()
@@ -16,7 +18,8 @@ HeldDisk::~HeldDisk()
 
 qint64 HeldDisk::write(int fd, const char *data, qint64 size)
 {
-    if (!m_first.exchange(true)) {
+    // Only a save beside the window: the window's own writes (its settings) go on.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread() && !m_first.exchange(true)) {
         started.release();
         go.acquire();
     }

@@ -6,10 +6,10 @@
 
 #include <atomic>
 
-// A disk whose first write waits to be let go: a save held part-way, its
-// temporary file made and nothing in place yet. started is released when
-// that write comes, go lets it on; the end lets it go and waits for the
-// workers.
+// A disk whose first write beside the window's thread waits to be let go:
+// a save held part-way, its temporary file made and nothing in place yet.
+// started is released when that write comes, go lets it on; the end lets
+// it go and waits for the workers.
 class HeldDisk : public FileSaver::Disk
 {
 public:

@@ -586,6 +586,24 @@ private slots:
         QCOMPARE(keyText(keys, "Unit"), unit);
         QCOMPARE(keyText(keys, "Magnification"), magnification);
         QCOMPARE(keyText(keys, "Device"), device);
+
+        // Save a Copy is one of the main window's saves: written whole even
+        // when the compare window closes before it ends.
+        const QString copy = m_env->root() + QStringLiteral("/panorama copy.png");
+        {
+            HeldDisk disk;
+            m_prompt->files.enqueue(copy);
+            QTest::mouseClick(compare->button(QStringLiteral("Save a Copy")), Qt::LeftButton);
+            QTRY_VERIFY(disk.started.available() > 0);
+            QCOMPARE(m_window->runningSaves(), QStringList{QDir::toNativeSeparators(copy)});
+            compare->close();
+            deferredDeletes();
+            QTRY_VERIFY(!compare);
+            disk.go.release();
+            QTRY_VERIFY(m_window->runningSaves().isEmpty());
+        }
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QCOMPARE(QImage(copy).size(), size);
     }
 
     // The overlay window's Save tells what became of the picture, once:

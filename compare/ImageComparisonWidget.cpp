@@ -12,7 +12,6 @@
 #include "formats/PictureLoading.h"
 #include "imaging/ImageEditing.h"
 #include "platform/FileErrorText.h"
-#include "platform/FileSaver.h"
 #include "widgets/BrelvantaCustom.h"
 #include "widgets/Prompt.h"
 #include "widgets/WindowPlacement.h"
@@ -34,6 +33,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPointer>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -1061,18 +1061,46 @@ void ImageComparisonWidget::saveAsPanoramaImage()
     const QString path = Prompt::saveFileName(this, tr("Save Copy As"), BrelvantaCustom::lastUsedFolder(), filter);
     if (path.isEmpty())
         return;
-    // Encoded in memory, then written beside its place and renamed over it once complete.
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
-    QString reason;
-    if (!writer.write(m_panorama))
-        reason = writer.errorString();
-    else if (FileSaver::save(path, encoded, &reason))
+    // Coded and written beside the window's thread, and put in place once whole.
+    const QImage panorama = m_panorama;
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    const QPointer<QWidget> window = this;
+    const QPointer<QWidget> owner = parentWidget();
+    saveBeside(
+        path,
+        [panorama, format](QIODevice &out, QString *reason) {
+            // Coded in memory: a TIFF's coder goes back over what it wrote.
+            QByteArray encoded;
+            QBuffer buffer(&encoded);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, format);
+            if (!writer.write(panorama)) {
+                *reason = writer.errorString();
+                return false;
+            }
+            return out.write(encoded) == encoded.size();
+        },
+        [path, window, owner](bool saved, const QString &reason) {
+            if (saved || reason.isEmpty())
+                return;
+            // Told over the main window once this one has closed.
+            Prompt::warning(window ? window.data() : owner.data(), tr("Save Copy As"),
+                            tr("The panorama could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+        });
+}
+
+void ImageComparisonWidget::saveBeside(const QString &path, BackgroundSave::Writer writer,
+                                       std::function<void(bool saved, const QString &reason)> done)
+{
+    if (m_saveBeside) {
+        m_saveBeside(path, std::move(writer), std::move(done));
         return;
-    Prompt::warning(this, tr("Save Copy As"),
-                    tr("The panorama could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+    }
+    auto *save = new BackgroundSave(path, std::move(writer), this);
+    connect(save, &BackgroundSave::finished, this, [save, done = std::move(done)](bool saved, const QString &reason) {
+        save->deleteLater();
+        done(saved, reason);
+    });
 }
 
 // ---------------------------------------------------------------------------

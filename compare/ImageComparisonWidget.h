@@ -1,5 +1,6 @@
 #pragma once
 
+#include "compare/CompareWindowControl.h"
 #include "compare/ComposedPicture.h"
 #include "imaging/StitchStop.h"
 #include "platform/BackgroundJobs.h"
@@ -39,7 +40,7 @@ class QToolBar;
 // Stored pictures side by side: one, two or four views with their own or
 // synchronised zoom, rotation and panning, an overlay of views 1 and 2 and a
 // panorama stitched from the shown pictures.
-class ImageComparisonWidget : public QWidget, public AuxiliaryWindow
+class ImageComparisonWidget : public QWidget, public AuxiliaryWindow, public CompareWindowControl
 {
     Q_OBJECT
 
@@ -76,6 +77,7 @@ public:
     QWidget *overlayPanel() const { return m_overlayPanel; }
     QImage picture(int view) const;
     QImage panorama() const { return m_panorama; }
+    void setSaveBeside(SaveBeside save) override { m_saveBeside = std::move(save); }
     bool overlayMode() const { return m_overlayMode; }
     int sizeMode() const { return m_sizeMode; }
     QToolBar *toolBar() const { return m_toolBar; }
@@ -197,6 +199,9 @@ private:
     ImageComparisonFrame *m_panoramaFrame = nullptr;
     CompareSceneHandler *m_panoramaScene = nullptr;
     QImage m_panorama;
+    SaveBeside m_saveBeside;
+    void saveBeside(const QString &path, BackgroundSave::Writer writer,
+                    std::function<void(bool saved, const QString &reason)> done);
     // The stitch under way, and what the window needs of its pictures
     // when it ends: they may have left their views by then.
     QFutureWatcher<Stitched> *m_stitchWatcher = nullptr;

@@ -53,7 +53,7 @@ struct Output
 
 // Nothing with a destructor lives between the setjmp and a jump to it.
 bool compress(const QImage &rows, bool grey, int quality, const QImage &source, const std::vector<QByteArray> &comments,
-              Output *out, QString *error)
+              const std::atomic<bool> *stopped, Output *out, QString *error)
 {
     jpeg_compress_struct info;
     Errors errors;
@@ -93,6 +93,11 @@ bool compress(const QImage &rows, bool grey, int quality, const QImage &source, 
         jpeg_write_marker(&info, JPEG_COM, reinterpret_cast<const JOCTET *>(comment.constData()),
                           unsigned(comment.size()));
     while (info.next_scanline < info.image_height) {
+        if (stopped && stopped->load()) {
+            info.dest->term_destination(&info);
+            jpeg_destroy_compress(&info);
+            return false;
+        }
         JSAMPROW row = const_cast<JSAMPROW>(rows.constScanLine(int(info.next_scanline)));
         jpeg_write_scanlines(&info, &row, 1);
     }
@@ -103,7 +108,8 @@ bool compress(const QImage &rows, bool grey, int quality, const QImage &source, 
 
 } // namespace
 
-QByteArray JpegWriter::encode(const QImage &picture, int quality, const ImageTextKeys::Keys &keys, QString *error)
+QByteArray JpegWriter::encode(const QImage &picture, int quality, const ImageTextKeys::Keys &keys, QString *error,
+                              const std::atomic<bool> *stop)
 {
     if (picture.isNull()) {
         if (error)
@@ -129,7 +135,7 @@ QByteArray JpegWriter::encode(const QImage &picture, int quality, const ImageTex
         return QByteArray();
     }
     Output out;
-    if (!compress(rows, grey, qBound(0, quality, 100), picture, comments, &out, error))
+    if (!compress(rows, grey, qBound(0, quality, 100), picture, comments, stop, &out, error))
         return QByteArray();
     if (out.size > static_cast<unsigned long>(std::numeric_limits<int>::max())) {
         if (error)

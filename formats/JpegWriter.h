@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <atomic>
+
 class QImage;
 
 // Encodes a picture as a JPEG in memory with libjpeg, each colour at full
@@ -18,6 +20,8 @@ class JpegWriter
     Q_DECLARE_TR_FUNCTIONS(JpegWriter)
 
 public:
-    // Empty, with the reason in *error, when the picture cannot be encoded.
-    static QByteArray encode(const QImage &picture, int quality, const ImageTextKeys::Keys &keys, QString *error);
+    // Empty, with the reason in *error, when the picture cannot be encoded;
+    // empty, with no reason, once *stop is set, which it asks between rows.
+    static QByteArray encode(const QImage &picture, int quality, const ImageTextKeys::Keys &keys, QString *error,
+                             const std::atomic<bool> *stop = nullptr);
 };

@@ -726,25 +726,32 @@ QString PictureFile::sizeRefusal(const QSize &size, qint64 availableBytes, int b
     return QString();
 }
 
-bool PictureFile::save(const QImage &picture, const QString &path, QString *error, const ImageTextKeys::Keys &keys)
+bool PictureFile::encode(const QImage &picture, const QString &suffix, QIODevice &out, QString *error,
+                         const ImageTextKeys::Keys &keys)
 {
-    const QByteArray format = formatFor(QFileInfo(path).suffix());
+    const QByteArray format = formatFor(suffix);
     if (format.isEmpty()) {
-        *error = tr("'%1' is not a picture format the program writes.").arg(QFileInfo(path).suffix());
+        *error = tr("'%1' is not a picture format the program writes.").arg(suffix);
         return false;
     }
-    // Encoded in memory first: the file then sees one write, checked to its last byte.
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
     if (format == "tiff") {
-        const QString reason = writeTiff(picture, &buffer, ImageTextKeys::tiffDescription(keys));
+        // Its writer goes back to fill in offsets: into memory first where the device only goes on.
+        QBuffer memory;
+        memory.open(QIODevice::ReadWrite);
+        QIODevice *device = out.isSequential() ? &memory : &out;
+        const QString reason = writeTiff(picture, device, ImageTextKeys::tiffDescription(keys));
         if (!reason.isEmpty()) {
             *error = reason;
             return false;
         }
-    } else if (QImageWriter::supportedImageFormats().contains(format)) {
-        QImageWriter writer(&buffer, format);
+        if (device == &memory && out.write(memory.data()) != memory.size()) {
+            *error = out.errorString();
+            return false;
+        }
+        return true;
+    }
+    if (QImageWriter::supportedImageFormats().contains(format)) {
+        QImageWriter writer(&out, format);
         if (format == "jpeg")
             writer.setQuality(100);
         for (const auto &[key, value] : keys)
@@ -753,12 +760,25 @@ bool PictureFile::save(const QImage &picture, const QString &path, QString *erro
             *error = encodeError(writer);
             return false;
         }
-    } else {
-        encoded = encodeWithOpenCv(picture, ("." + format).constData());
-        if (encoded.isEmpty()) {
-            *error = tr("The picture could not be encoded.");
-            return false;
-        }
+        return true;
     }
-    return FileSaver::save(path, encoded, error);
+    const QByteArray encoded = encodeWithOpenCv(picture, ("." + format).constData());
+    if (encoded.isEmpty()) {
+        *error = tr("The picture could not be encoded.");
+        return false;
+    }
+    if (out.write(encoded) != encoded.size()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PictureFile::save(const QImage &picture, const QString &path, QString *error, const ImageTextKeys::Keys &keys)
+{
+    // Encoded in memory first: the file then sees one write, checked to its last byte.
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    return encode(picture, QFileInfo(path).suffix(), buffer, error, keys) && FileSaver::save(path, encoded, error);
 }

@@ -106,6 +106,9 @@ public:
     // *error.
     static bool save(const QImage &picture, const QString &path, QString *error,
                      const ImageTextKeys::Keys &keys = {});
+    // The same coded into a device, in the format of a file name's suffix.
+    static bool encode(const QImage &picture, const QString &suffix, QIODevice &out, QString *error,
+                       const ImageTextKeys::Keys &keys = {});
 
     // Why a general reader refused a picture (whose header declares size,
     // when known), in the program's words: Qt's own are untranslated, and

@@ -30,6 +30,12 @@ public:
         m_gathered.reserve(gatheredBytes);
     }
 
+    const std::atomic<bool> &stop() const { return m_stop; }
+
+    // Written from start to end: a coder that goes back to fill in what it
+    // wrote before (a TIFF's offsets) codes into memory first.
+    bool isSequential() const override { return true; }
+
     // Writes what is gathered; false once a write failed or the save was stopped.
     bool flushGathered()
     {
@@ -103,7 +109,7 @@ struct BackgroundSave::Run
     }
 };
 
-BackgroundSave::BackgroundSave(const QString &path, Writer writer, QObject *parent)
+BackgroundSave::BackgroundSave(const QString &path, Writer writer, QObject *parent, Target target)
     : QObject(parent)
     , m_path(path)
     , m_run(std::make_shared<Run>())
@@ -117,7 +123,7 @@ BackgroundSave::BackgroundSave(const QString &path, Writer writer, QObject *pare
     });
     // The worker holds its own share of the stop: it may outlive this object.
     watcher->setFuture(BackgroundJobs::run("file saved", [run = m_run] { run->requestStop(); },
-                                           [path, writer = std::move(writer), run = m_run]() -> Outcome {
+                                           [path, target, writer = std::move(writer), run = m_run]() -> Outcome {
         FileSaver saver(path);
         if (!saver.open())
             return {false, saver.reason()};
@@ -141,10 +147,16 @@ BackgroundSave::BackgroundSave(const QString &path, Writer writer, QObject *pare
             saver.cancel();
             return {};
         }
-        if (!saver.reason().isEmpty() || !saver.commit())
+        if (!saver.reason().isEmpty() || !(target == Target::NewFile ? saver.commitIfFree() : saver.commit()))
             return {false, saver.reason()};
         return {true, QString()};
     }));
+}
+
+const std::atomic<bool> *BackgroundSave::stopOf(const QIODevice &file)
+{
+    const auto *device = dynamic_cast<const SaverDevice *>(&file);
+    return device ? &device->stop() : nullptr;
 }
 
 BackgroundSave::~BackgroundSave()

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -25,10 +26,19 @@ public:
     // *reason when it has one, when they cannot be made. A write fails once
     // the disk refuses it or the save is stopped.
     using Writer = std::function<bool(QIODevice &file, QString *reason)>;
+    // What the save may do to a file under its name: replace it (the user
+    // agreed), or only take a name that is still free, keeping a file that
+    // another program saved there meanwhile (a new picture's name).
+    enum class Target { Replace, NewFile };
 
     // Starts at once.
-    BackgroundSave(const QString &path, Writer writer, QObject *parent = nullptr);
+    BackgroundSave(const QString &path, Writer writer, QObject *parent = nullptr, Target target = Target::Replace);
     ~BackgroundSave() override;
+
+    // The stop of the save whose bytes go into this device, for a writer
+    // that works long between its writes (a coder that writes only at its
+    // end) and asks it meanwhile; none for any other device.
+    static const std::atomic<bool> *stopOf(const QIODevice &file);
 
     QString path() const { return m_path; }
     bool isRunning() const { return m_running; }

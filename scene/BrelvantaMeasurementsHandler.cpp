@@ -1017,10 +1017,10 @@ bool BrelvantaMeasurementsHandler::hasUnsavedMeasurements() const
     return saveState.differs() && newestVisibleItem();
 }
 
-void BrelvantaMeasurementsHandler::markMeasurementsSaved()
+void BrelvantaMeasurementsHandler::markMeasurementsSaved(const MeasurementSaveState::Mark &mark)
 {
-    saveState.saved();
-    sceneData->saved = true;
+    saveState.savedAt(mark);
+    sceneData->saved = !hasUnsavedMeasurements();
 }
 
 void BrelvantaMeasurementsHandler::measurementsChanged(MeasurementChange change)

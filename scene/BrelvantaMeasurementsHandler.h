@@ -122,8 +122,12 @@ public:
     // Whether leaving the picture would lose measurements: they changed
     // since the last save (or were never saved) and some are shown.
     bool hasUnsavedMeasurements() const;
-    // What is shown has just been written to a file.
-    void markMeasurementsSaved();
+    // Where the measurements stand, for a save that takes them now.
+    MeasurementSaveState::Mark saveMark() const { return saveState.mark(); }
+    bool measurementsAt(const MeasurementSaveState::Mark &mark) const { return saveState.isAt(mark); }
+    // What the mark stood for has just been written to a file: saved,
+    // unless they changed since.
+    void markMeasurementsSaved(const MeasurementSaveState::Mark &mark);
     void measurementsChanged(MeasurementChange change) override;
 
     QImage backgroundImage;

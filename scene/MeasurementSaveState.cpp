@@ -6,16 +6,19 @@ void MeasurementSaveState::stepped()
     if (m_saved && *m_saved > m_position)
         m_saved.reset();
     ++m_position;
+    ++m_changes;
 }
 
 void MeasurementSaveState::continued()
 {
+    ++m_changes;
     if (m_saved && *m_saved == m_position)
         m_saved.reset();
 }
 
 void MeasurementSaveState::edited()
 {
+    ++m_changes;
     m_saved.reset();
 }
 
@@ -29,13 +32,15 @@ void MeasurementSaveState::redone()
     ++m_position;
 }
 
-void MeasurementSaveState::saved()
+void MeasurementSaveState::savedAt(const Mark &mark)
 {
-    m_saved = m_position;
+    if (mark.changes == m_changes)
+        m_saved = mark.position;
 }
 
 void MeasurementSaveState::reset()
 {
+    ++m_changes;
     m_position = 0;
     m_saved = m_position;
 }

@@ -12,6 +12,15 @@
 class MeasurementSaveState
 {
 public:
+    // Where the measurements stood when a save took them; a save that ends
+    // later says so with it.
+    struct Mark
+    {
+        qint64 position = 0;
+        qint64 changes = 0;
+        bool operator==(const Mark &other) const { return position == other.position && changes == other.changes; }
+    };
+
     // A new step that undo takes back as one.
     void stepped();
     // The newest step changed further (the item being drawn).
@@ -20,8 +29,13 @@ public:
     void edited();
     void undone();
     void redone();
-    // What is shown now is in a file.
-    void saved();
+    Mark mark() const { return {m_position, m_changes}; }
+    // What the mark stood for is in a file: saved, unless anything but
+    // undo and redo changed the measurements since (an edit during the
+    // save is in no file). Undo and redo only move along the same steps.
+    void savedAt(const Mark &mark);
+    // Nothing changed since the mark.
+    bool isAt(const Mark &mark) const { return mark == this->mark(); }
     // The measurements are gone: none to lose, none to come back.
     void reset();
     bool differs() const { return !m_saved || *m_saved != m_position; }
@@ -29,4 +43,6 @@ public:
 private:
     qint64 m_position = 0;
     std::optional<qint64> m_saved = qint64(0);
+    // Counts every change but undo and redo.
+    qint64 m_changes = 0;
 };

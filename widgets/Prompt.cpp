@@ -311,10 +311,15 @@ struct Asking
     ~Asking() { --g_asking; }
 };
 
+// The loops of the callers waiting here, each ended by its function.
+QList<std::function<void()> *> g_waiting;
+
 // Every popup and modal window of the program, the innermost dialog first.
 void closeEveryQuestion()
 {
     closePopupsOpenedSince(nullptr);
+    for (std::function<void()> *end : qAsConst(g_waiting))
+        (*end)();
     for (int i = g_running.size() - 1; i >= 0; --i) {
         if (QDialog *dialog = g_running.at(i))
             closeAsEscape(*dialog);
@@ -338,6 +343,21 @@ Prompt::Ending::Ending()
 Prompt::Ending::~Ending()
 {
     --g_endings;
+}
+
+Prompt::Waiting::Waiting(std::function<void()> end)
+    : m_end(std::move(end))
+{
+    ++g_asking;
+    g_waiting.append(&m_end);
+    if (isEnding())
+        m_end();
+}
+
+Prompt::Waiting::~Waiting()
+{
+    g_waiting.removeOne(&m_end);
+    --g_asking;
 }
 
 bool Prompt::isEnding()

@@ -89,6 +89,21 @@ public:
         Ending &operator=(const Ending &) = delete;
     };
     static bool isEnding();
+    // A caller waiting in an event loop of its own, with no question shown
+    // (for work beside the window that ends in a moment), is counted as
+    // asking while this lives; end() ends its loop when the program's end
+    // closes every question, and at once when that has begun.
+    class Waiting
+    {
+    public:
+        explicit Waiting(std::function<void()> end);
+        ~Waiting();
+        Waiting(const Waiting &) = delete;
+        Waiting &operator=(const Waiting &) = delete;
+
+    private:
+        std::function<void()> m_end;
+    };
     // Whether a question, dialog or menu run here is still open: a caller
     // waits in it for its answer.
     static bool isAsking();

@@ -943,6 +943,9 @@ bool BrelvantaMainWindow::exitOk()
     // A question still open when the system ends the program goes on to nothing.
     if (closing || endingOnSignal)
         return false;
+    // A save of them under way tells first whether they are saved.
+    if (!sceneData.saved && !measurementSavesSettled())
+        return false;
     if (!sceneData.saved) {
         qCDebug(lcWindow) << "BrelvantaMainWindow::exitOk" << 1;
         const QMessageBox::StandardButton answer =
@@ -976,18 +979,11 @@ bool BrelvantaMainWindow::liveMayReplaceStill()
     return exitOk();
 }
 
-void BrelvantaMainWindow::measurementsWritten()
-{
-    // The measurement scene knows what it holds; the live view keeps none of its own.
-    if (measurementScene && currentScene == measurementScene)
-        measurementScene->markMeasurementsSaved();
-    else
-        sceneData.saved = true;
-}
-
 bool BrelvantaMainWindow::endOk()
 {
     if (closing || endingOnSignal)
+        return false;
+    if (!sceneData.saved && !measurementSavesSettled())
         return false;
     if (sceneData.saved)
         return true;

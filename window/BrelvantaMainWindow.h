@@ -4,6 +4,7 @@
 #include "formats/ImageTextKeys.h"
 #include "platform/BackgroundSave.h"
 #include "scene/MagnificationFile.h"
+#include "scene/MeasurementSaveState.h"
 #include "scene/SceneData.h"
 #include "window/AuxiliaryWindows.h"
 #include "window/CapillaryTotals.h"
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 #include <QPixmap>
+#include <QPointer>
 #include <QPoint>
 #include <QPointF>
 #include <QSize>
@@ -243,9 +245,12 @@ public slots:
     virtual void saveOverlayImage(QImage image) = 0;
 
 public:
-    // The path has no extension: the saved picture's format is appended.
-    virtual bool saveImageWithMeasurements(QString path) = 0;
-    virtual bool saveImageWithoutMeasurements(QString path) = 0;
+    // The picture as shown with its measurements, made at once and written
+    // beside the window. The path has no extension: the saved picture's
+    // format is appended. written is told once the file is in place (the
+    // measurements then count as saved, unless they changed since), or
+    // not (reported).
+    virtual void saveImageWithMeasurements(QString path, std::function<void(bool written)> written) = 0;
 
 public slots:
     virtual void exportMeasurementsTable() = 0;
@@ -341,17 +346,43 @@ public:
     // A command that brings the live picture back over a still one asks
     // first, before it changes anything; true when it may go on.
     bool liveMayReplaceStill();
-    // The picture on display was written with its measurements.
-    void measurementsWritten();
+    // The measurements on display as a save takes them: the scene shown
+    // and where its measurements stood.
+    struct ShownMeasurements
+    {
+        QPointer<BrelvantaSceneHandler> scene;
+        MeasurementSaveState::Mark mark;
+    };
+    ShownMeasurements shownMeasurements() const;
+    // Nothing changed since: the same scene is shown, its measurements as they were.
+    bool stillShown(const ShownMeasurements &shown) const;
+    // They are in a file, whole and in place: saved, unless they changed since.
+    void measurementsWritten(const ShownMeasurements &shown);
+    // The save writes them beside the window: a question about unsaved
+    // measurements waits for its outcome while nothing changed since.
+    void savingMeasurements(BackgroundSave *save, const ShownMeasurements &shown);
+    // The files being written by such saves: their outcome tells whether
+    // the measurements on display are saved.
+    QStringList measurementSavesDeciding() const;
+    // A save of the measurements on display still running is let end: the
+    // window answers meanwhile (after a moment with a message whose Cancel
+    // goes back without waiting, the save going on). False when the user
+    // did not wait, or the program ends; then the caller goes no further.
+    bool measurementSavesSettled();
     // The copies still running, one text each, asked about before the window closes;
     // stopCopies ends them and waits, keeping nothing of what they were writing.
     virtual QStringList runningCopies() const;
     virtual void stopCopies();
     // Writes a file beside the window's thread, which goes on meanwhile; done
     // follows on it once the file is in place (saved) or not (with the
-    // reason, none when stopped). A save is stopped when the window closes.
-    void saveBeside(const QString &path, BackgroundSave::Writer writer,
-                    std::function<void(bool saved, const QString &reason)> done);
+    // reason, none when stopped). A save is stopped when the window closes,
+    // and by a later save of the same file, which then replaces what the
+    // earlier one may have put there. The save is the window's, until done.
+    BackgroundSave *saveBeside(const QString &path, BackgroundSave::Writer writer,
+                               std::function<void(bool saved, const QString &reason)> done,
+                               BackgroundSave::Target target = BackgroundSave::Target::Replace);
+    // Whether a save beside the window writes this file.
+    bool isBeingWritten(const QString &path) const;
     // The files still being written, asked about before the window closes;
     // stopSaves gives them up, keeping what a file of each name had.
     QStringList runningSaves() const;
@@ -673,6 +704,11 @@ public:
     // The saves started by saveBeside and not finished.
     QList<BackgroundSave *> backgroundSaves;
     bool savesHeld = false;
+    // Those of them that write the measurements, with what they took.
+    QList<QPair<QPointer<BackgroundSave>, ShownMeasurements>> measurementSaves;
+    // How long a question about unsaved measurements waits unseen for
+    // their save before it says so; tests shorten it.
+    int measurementSaveQuietMs = 400;
     // Set while the initialisation restores the state: a save meanwhile
     // keeps the stored values it has not applied yet.
     bool startingUp = false;

@@ -3,6 +3,7 @@
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "compare/CompareWindowControl.h"
 #include "compare/LiveComparisonControl.h"
 #include "compare/OverlayWindowControl.h"
 #include "dxf/DXFImage.h"
@@ -170,7 +171,7 @@ bool hasTheCallsOfItsKind(QWidget *window, AuxiliaryWindowKind kind)
         return false;
     switch (kind) {
     case AuxiliaryWindowKind::Compare:
-        return true;
+        return dynamic_cast<CompareWindowControl *>(window);
     case AuxiliaryWindowKind::Overlay:
         return dynamic_cast<OverlayWindowControl *>(window);
     case AuxiliaryWindowKind::LiveComparison:
@@ -329,6 +330,11 @@ void BrelvantaMainWindow::showCompareWindow()
     if (!window)
         return;
     compareWindow = window;
+    // Its Save a Copy is written among the window's own saves, and outlives it.
+    dynamic_cast<CompareWindowControl *>(window)->setSaveBeside(
+        [this](const QString &path, BackgroundSave::Writer writer, std::function<void(bool, const QString &)> done) {
+            saveBeside(path, std::move(writer), std::move(done));
+        });
     connectAuxiliaryWindow(window, "destroySignal()", &BrelvantaMainWindow::destroyCompareWindow);
     connectAuxiliaryWindow(window, "itemDroppedSignal()", &BrelvantaMainWindow::generateDropData);
     connectAuxiliaryWindow(window, "saveImage(QImage)", &BrelvantaMainWindow::saveOverlayImage);

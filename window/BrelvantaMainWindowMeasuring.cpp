@@ -69,11 +69,14 @@ void BrelvantaMainWindow::clearButtonClicked()
     qCDebug(lcWindow) << "BrelvantaMainWindow::clearButtonClicked";
     // Saved measurements are in a file: they go without a question.
     if (imageMode != 0) {
-        const bool clear = sceneData.saved
-                           || Prompt::warning(this, tr("Clear all"),
-                                              tr("Measurements data will be deleted.\nAre you sure you want to continue?"),
-                                              QMessageBox::Ok | QMessageBox::Cancel)
-                                  == QMessageBox::Ok;
+        // A save of them under way tells first whether they are in a file.
+        const bool settled = sceneData.saved || measurementSavesSettled();
+        const bool clear = settled
+                           && (sceneData.saved
+                               || Prompt::warning(this, tr("Clear all"),
+                                                  tr("Measurements data will be deleted.\nAre you sure you want to continue?"),
+                                                  QMessageBox::Ok | QMessageBox::Cancel)
+                                      == QMessageBox::Ok);
         if (!clear) {
             // Kept: the items, the counts and the tool in use stay as they were.
             captureBar->playPauseButton->setChecked(true);

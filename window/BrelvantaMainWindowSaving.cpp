@@ -1,17 +1,40 @@
 #include "window/BrelvantaMainWindow.h"
 
 #include "compare/OverlayWindowControl.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "widgets/Prompt.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+bool sameFile(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
 
 // ---------------------------------------------------------------------------
 // Files written beside the window's thread: a large picture, a printed
 // document. The window answers meanwhile; each save says how it ended.
 
-void BrelvantaMainWindow::saveBeside(const QString &path, BackgroundSave::Writer writer,
-                                     std::function<void(bool saved, const QString &reason)> done)
+BackgroundSave *BrelvantaMainWindow::saveBeside(const QString &path, BackgroundSave::Writer writer,
+                                                std::function<void(bool saved, const QString &reason)> done,
+                                                BackgroundSave::Target target)
 {
-    auto *save = new BackgroundSave(path, std::move(writer), this);
+    // Two saves of one file at once: the later one's bytes are the ones
+    // wanted, and it replaces what the earlier one may still put there.
+    for (BackgroundSave *earlier : qAsConst(backgroundSaves)) {
+        if (sameFile(earlier->path(), path)) {
+            earlier->stop();
+            target = BackgroundSave::Target::Replace;
+        }
+    }
+    auto *save = new BackgroundSave(path, std::move(writer), this, target);
     save->hold(savesHeld);
     backgroundSaves.append(save);
     connect(save, &BackgroundSave::finished, this, [this, save, done = std::move(done)](bool saved, const QString &reason) {
@@ -19,6 +42,13 @@ void BrelvantaMainWindow::saveBeside(const QString &path, BackgroundSave::Writer
         save->deleteLater();
         done(saved, reason);
     });
+    return save;
+}
+
+bool BrelvantaMainWindow::isBeingWritten(const QString &path) const
+{
+    return std::any_of(backgroundSaves.cbegin(), backgroundSaves.cend(),
+                       [&path](const BackgroundSave *save) { return sameFile(save->path(), path); });
 }
 
 QStringList BrelvantaMainWindow::runningSaves() const
@@ -43,4 +73,98 @@ void BrelvantaMainWindow::holdSaves(bool on)
     savesHeld = on;
     for (BackgroundSave *save : qAsConst(backgroundSaves))
         save->hold(on);
+}
+
+// ---------------------------------------------------------------------------
+// The measurements a save writes: marked saved once the file is in place,
+// and only while nothing changed since the save took them.
+
+BrelvantaMainWindow::ShownMeasurements BrelvantaMainWindow::shownMeasurements() const
+{
+    ShownMeasurements shown;
+    shown.scene = currentScene;
+    if (measurementScene && currentScene == measurementScene)
+        shown.mark = measurementScene->saveMark();
+    return shown;
+}
+
+bool BrelvantaMainWindow::stillShown(const ShownMeasurements &shown) const
+{
+    if (!shown.scene || shown.scene != currentScene)
+        return false;
+    return currentScene != measurementScene || measurementScene->measurementsAt(shown.mark);
+}
+
+void BrelvantaMainWindow::measurementsWritten(const ShownMeasurements &shown)
+{
+    // Another picture is on display now: its measurements are in no file.
+    if (!shown.scene || shown.scene != currentScene)
+        return;
+    // The measurement scene knows what it holds; the live view keeps none of its own.
+    if (measurementScene && currentScene == measurementScene)
+        measurementScene->markMeasurementsSaved(shown.mark);
+    else
+        sceneData.saved = true;
+}
+
+void BrelvantaMainWindow::savingMeasurements(BackgroundSave *save, const ShownMeasurements &shown)
+{
+    measurementSaves.erase(std::remove_if(measurementSaves.begin(), measurementSaves.end(),
+                                          [](const auto &entry) { return !entry.first; }),
+                           measurementSaves.end());
+    measurementSaves.append({save, shown});
+}
+
+QStringList BrelvantaMainWindow::measurementSavesDeciding() const
+{
+    QStringList paths;
+    for (const auto &[save, shown] : measurementSaves) {
+        if (save && save->isRunning() && stillShown(shown))
+            paths << QDir::toNativeSeparators(save->path());
+    }
+    return paths;
+}
+
+bool BrelvantaMainWindow::measurementSavesSettled()
+{
+    const auto deciding = [this] { return measurementSavesDeciding(); };
+    if (deciding().isEmpty())
+        return true;
+    const auto onEachEnd = [this](QObject *context, const std::function<void()> &ended) {
+        for (const auto &entry : qAsConst(measurementSaves)) {
+            if (entry.first)
+                connect(entry.first, &BackgroundSave::finished, context, ended);
+        }
+    };
+    // Most end within a moment: waited for unseen, the user's input kept for after.
+    {
+        QEventLoop loop;
+        bool ending = false;
+        onEachEnd(&loop, [&] {
+            if (deciding().isEmpty())
+                loop.quit();
+        });
+        const Prompt::Waiting waiting([&] {
+            ending = true;
+            loop.quit();
+        });
+        QTimer::singleShot(measurementSaveQuietMs, &loop, &QEventLoop::quit);
+        if (!ending)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    const QStringList paths = deciding();
+    if (!paths.isEmpty() && !closing && !endingOnSignal) {
+        Prompt::OpenMessage open;
+        QObject listening;
+        onEachEnd(&listening, [&] {
+            if (deciding().isEmpty())
+                open.close();
+        });
+        Prompt::warning(this, tr("Save Image"),
+                        tr("The measurements are still being saved in\n%1\n\nThis goes on once the file is in "
+                           "place. Cancel goes back to the window while the save goes on.")
+                            .arg(paths.join(QLatin1Char('\n'))),
+                        QMessageBox::Cancel, QMessageBox::Cancel, open);
+    }
+    return deciding().isEmpty() && !closing && !endingOnSignal;
 }

@@ -988,7 +988,8 @@ void BrelvantaMainWindow::saveAsImageClicked()
         const QString base = choice.absolutePath() + QLatin1Char('/') + choice.completeBaseName();
         const QString target = base + snapImageFormat;
         bool write = true;
-        if (QFileInfo::exists(target)) {
+        // One still being written there is asked about as one on the disk.
+        if (QFileInfo::exists(target) || isBeingWritten(target)) {
             write = Prompt::warning(this, tr("Save File"),
                                     QLatin1Char('\'') + QFileInfo(target).fileName()
                                         + tr("' already exist in the current directory. Do you want to overwrite it?"),
@@ -1003,11 +1004,19 @@ void BrelvantaMainWindow::saveAsImageClicked()
                 currentScene->showImageInfo();
             }
             // A failed write has been reported with its path and reason.
-            if (saveImageWithMeasurements(base)) {
+            saveImageWithMeasurements(base, [this](bool written) {
+                if (!written)
+                    return;
                 if (folderModel)
                     getSourcePath();
-                measurementsWritten();
-            }
+                // 8.
+                if (fullScreen) {
+                    BrelvantaSceneHandler *shown = imageMode != 0
+                                                       ? static_cast<BrelvantaSceneHandler *>(measurementScene)
+                                                       : static_cast<BrelvantaSceneHandler *>(liveScene);
+                    shown->showImageSavedText();
+                }
+            });
         }
         // Asked or not, the picture of that name joins an active focus stack.
         if (cameraHeadPresent && picturesWidget)
@@ -1015,14 +1024,9 @@ void BrelvantaMainWindow::saveAsImageClicked()
                                                   choice.completeBaseName() + snapImageFormat);
     }
 
-    // 7. and 8.
+    // 7.
     if (modeBefore == 0)
         playVideo();
-    if (fullScreen) {
-        BrelvantaSceneHandler *scene = imageMode != 0 ? static_cast<BrelvantaSceneHandler *>(measurementScene)
-                                                      : static_cast<BrelvantaSceneHandler *>(liveScene);
-        scene->showImageSavedText();
-    }
 }
 
 void BrelvantaMainWindow::snapShortcutFunc()

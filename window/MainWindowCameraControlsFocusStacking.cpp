@@ -362,6 +362,8 @@ void MainWindowCameraControls::resultImageStacking(QImage &result)
 
 void MainWindowCameraControls::saveFocusStackingImage(QImage image)
 {
-    if (saveNewPicture(image))
-        getSourcePath();
+    saveNewPicture(image, [this](bool written) {
+        if (written)
+            getSourcePath();
+    });
 }

@@ -59,7 +59,9 @@ ImageTextKeys::Keys ownKeys(const QImage &picture)
 }
 
 // The picture coded into the device with its keys, as JPEG by the program's
-// own coder, else by Qt's writer of the format; false with the reason.
+// own coder, as TIFF (its keys in its image description) and in formats Qt
+// has no writer for by the picture files' coder, else by Qt's writer of the
+// format; false with the reason.
 bool encodePicture(QIODevice &out, const QImage &picture, const QByteArray &format, const ImageTextKeys::Keys &keys,
                    QString *reason)
 {
@@ -67,9 +69,13 @@ bool encodePicture(QIODevice &out, const QImage &picture, const QByteArray &form
     if (lower == "jpg" || lower == "jpeg") {
         // Coded here rather than by Qt's writer, which halves the colour
         // resolution: each save of a saved picture would lose more of it.
-        const QByteArray encoded = JpegWriter::encode(picture, 100, keys, reason);
+        // It writes only at its end: it asks the save's stop between rows.
+        const QByteArray encoded = JpegWriter::encode(picture, 100, keys, reason, BackgroundSave::stopOf(out));
         return !encoded.isEmpty() && out.write(encoded) == encoded.size();
     }
+    // Qt's TIFF writer, where its plugin is installed, drops the keys.
+    if (lower == "tif" || lower == "tiff" || !QImageWriter::supportedImageFormats().contains(lower))
+        return PictureFile::encode(picture, QString::fromLatin1(lower), out, reason, keys);
     QImageWriter writer(&out, format);
     writer.setQuality(100);
     writer.setCompression(0);
@@ -100,13 +106,14 @@ NVCMainWindow::~NVCMainWindow()
     qCDebug(lcWindow) << "capillaroscopy mainwindow destructor called!";
 }
 
-QString NVCMainWindow::freeFileName(const QString &folder, const QString &name)
+QString NVCMainWindow::freeFileName(const QString &folder, const QString &name,
+                                   const std::function<bool(const QString &)> &taken)
 {
     const QFileInfo info(name);
     const QString base = info.completeBaseName();
     const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     QString candidate = name;
-    for (int n = 1; QFileInfo::exists(folder + candidate); ++n)
+    for (int n = 1; QFileInfo::exists(folder + candidate) || (taken && taken(folder + candidate)); ++n)
         candidate = base + QLatin1Char('_') + QString::number(n) + extension;
     return candidate;
 }
@@ -116,7 +123,9 @@ QString NVCMainWindow::newPicturePath(const QString &suffix, const QString &exte
     const QDateTime now = clock();
     const QString base = imagePrefix + now.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("-T")
                          + now.time().toString(QStringLiteral("hhmmsszzz")) + suffix;
-    const QString name = freeFileName(currentFolder, base + extension);
+    // A name a save is still writing is taken as well: it is not on the disk yet.
+    const QString name = freeFileName(currentFolder, base + extension,
+                                      [this](const QString &path) { return isBeingWritten(path); });
     return currentFolder + name.left(name.size() - extension.size());
 }
 
@@ -135,39 +144,57 @@ void NVCMainWindow::captureImageClicked()
     savePictureCommand(false);
 }
 
-QString NVCMainWindow::savePictureCommand(bool withMeasurements)
+void NVCMainWindow::savePictureCommand(bool withMeasurements, std::function<void(const QString &written)> then)
 {
     qCDebug(lcWindow) << "NVCMainWindow::savePictureCommand" << withMeasurements;
+    const auto notWritten = [&then] {
+        if (then)
+            then(QString());
+    };
     lastWriteError.clear();
     if (noLiveImage()) {
         lastWriteError = tr("There is no live image to capture!");
         if (!endingOnSignal)
             Prompt::information(this, QString(), lastWriteError);
-        return QString();
+        notWritten();
+        return;
     }
     if (withMeasurements && currentScene)
         currentScene->clearSelectedItems();
     if (currentFolder.isEmpty()) {
         lastWriteError = noPictureFolderReason();
         warn(tr("Image Not Saved"), lastWriteError);
-        return QString();
+        notWritten();
+        return;
     }
-    const QString path = newPicturePath(withMeasurements ? QStringLiteral("_measured") : QString(), snapImageFormat);
-    const bool written = withMeasurements ? saveImageWithMeasurements(path) : saveImageWithoutMeasurements(path);
-    if (!written)
-        return QString();
-    getSourcePath();
-    ShutterSound::instance()->play();
-    if (picturesWidget)
-        picturesWidget->addFocusStackingImage(currentFolder, QFileInfo(path + snapImageFormat).fileName());
-    // A capture holds the bare picture: the measurements are in no file.
+    const QString path = newPicturePath(withMeasurements ? QStringLiteral("_measured") : QString(), snapImageFormat)
+                         + snapImageFormat;
+    const ShownMeasurements shown = shownMeasurements();
+    const std::optional<PictureToWrite> picture =
+        withMeasurements ? pictureWithMeasurements(path) : pictureWithoutMeasurements(path);
+    if (!picture) {
+        notWritten();
+        return;
+    }
+    const QString folder = currentFolder;
+    const QPointer<BrelvantaSceneHandler> scene = currentScene;
+    BackgroundSave *save = writePictureBeside(*picture, path, [=](bool saved) {
+        if (saved) {
+            getSourcePath();
+            ShutterSound::instance()->play();
+            if (picturesWidget)
+                picturesWidget->addFocusStackingImage(folder, QFileInfo(path).fileName());
+            // A capture holds the bare picture: the measurements are in no file.
+            if (withMeasurements)
+                measurementsWritten(shown);
+            if (scene)
+                scene->showImageSavedText();
+        }
+        if (then)
+            then(saved ? path : QString());
+    });
     if (withMeasurements)
-        measurementsWritten();
-    BrelvantaSceneHandler *scene = imageMode == 0 ? static_cast<BrelvantaSceneHandler *>(liveScene)
-                                                  : static_cast<BrelvantaSceneHandler *>(measurementScene);
-    if (scene)
-        scene->showImageSavedText();
-    return path + snapImageFormat;
+        savingMeasurements(save, shown);
 }
 
 void NVCMainWindow::endOnSignal(int signal)
@@ -187,20 +214,27 @@ void NVCMainWindow::endOnSignal(int signal)
 void NVCMainWindow::endAfterQuestions()
 {
     // A caller still inside a question's loop would go on over a closed
-    // window (and a close under way would refuse this one): once it has returned.
-    if (Prompt::isAsking()) {
+    // window (and a close under way would refuse this one): once it has
+    // returned. A save of the measurements on display under way tells
+    // whether they are saved: once it has ended, whole.
+    if (Prompt::isAsking() || signalSaveRunning || !measurementSavesDeciding().isEmpty()) {
         QTimer::singleShot(signalEndRetryMs, this, &NVCMainWindow::endAfterQuestions);
         return;
     }
     if (!savedOnSignal && !sceneData.saved) {
         savedOnSignal = true;
-        const QString path = savePictureCommand(true);
-        SettingsFile settings;
-        if (!path.isEmpty())
-            settings.setValue(QLatin1String(signalSavedPictureKey), path);
-        else
-            settings.setValue(QLatin1String(signalSaveFailureKey), lastWriteError);
-        settings.sync();
+        signalSaveRunning = true;
+        savePictureCommand(true, [this](const QString &path) {
+            signalSaveRunning = false;
+            SettingsFile settings;
+            if (!path.isEmpty())
+                settings.setValue(QLatin1String(signalSavedPictureKey), path);
+            else
+                settings.setValue(QLatin1String(signalSaveFailureKey), lastWriteError);
+            settings.sync();
+        });
+        QTimer::singleShot(signalEndRetryMs, this, &NVCMainWindow::endAfterQuestions);
+        return;
     }
     close();
     // Refused only inside a close already under way, outside any question: once that is done.
@@ -216,18 +250,45 @@ void NVCMainWindow::warn(const QString &title, const QString &text)
         Prompt::warning(this, title, text);
 }
 
-bool NVCMainWindow::saveImageWithMeasurements(QString path)
+void NVCMainWindow::saveImageWithMeasurements(QString path, std::function<void(bool written)> written)
+{
+    const QString filePath = path + snapImageFormat;
+    const ShownMeasurements shown = shownMeasurements();
+    const std::optional<PictureToWrite> picture = pictureWithMeasurements(filePath);
+    if (!picture) {
+        written(false);
+        return;
+    }
+    BackgroundSave *save = writePictureBeside(*picture, filePath, [this, shown, written](bool saved) {
+        if (saved)
+            measurementsWritten(shown);
+        written(saved);
+    });
+    savingMeasurements(save, shown);
+}
+
+std::optional<NVCMainWindow::PictureToWrite> NVCMainWindow::pictureWithMeasurements(const QString &filePath)
 {
     if (!currentScene)
-        return false;
+        return std::nullopt;
+    const QByteArray format = writerFormat(snapImageFormat);
+    const ImageTextKeys::Description description = shownPictureDescription();
+    // A table the picture cannot carry whole is refused, never cut.
+    if (!PictureTableKeys::fitsFormat(description, tableRows(), format)) {
+        lastWriteError = tr("The measurement table is too large to be stored in this picture format.");
+        warn(tr("Image Not Saved"), tr("The measurement table is too large to be stored in this picture format.\n"
+                                       "The picture was not saved as\n%1")
+                                        .arg(QDir::toNativeSeparators(filePath)));
+        return std::nullopt;
+    }
     // The picture at its own size, so that the stored calibration (units per
     // picture pixel) holds for it; the frame size where the scene has none.
     QSize size = currentScene->sceneRect().size().toSize();
     if (size.isEmpty())
         size = QSize(frameWidth, frameHeight);
     if (size.isEmpty()) {
-        reportWriteFailure(path + snapImageFormat, tr("There is no picture to save."));
-        return false;
+        reportWriteFailure(filePath, tr("There is no picture to save."));
+        return std::nullopt;
     }
     QImage canvas(size, QImage::Format_RGB32);
     canvas.fill(Qt::black);
@@ -244,10 +305,10 @@ bool NVCMainWindow::saveImageWithMeasurements(QString path)
     }
     if (imageMode == 0)
         checkLensCorrection(&canvas);
-    return writePicture(canvas, path + snapImageFormat, writerFormat(snapImageFormat), true, shownPictureDescription());
+    return PictureToWrite{canvas, format, PictureTableKeys::savedKeys(description, tableRows())};
 }
 
-bool NVCMainWindow::saveImageWithoutMeasurements(QString path)
+std::optional<NVCMainWindow::PictureToWrite> NVCMainWindow::pictureWithoutMeasurements(const QString &filePath)
 {
     QImage picture;
     if (imageMode != 0) {
@@ -262,25 +323,37 @@ bool NVCMainWindow::saveImageWithoutMeasurements(QString path)
         videoHandler->startTracking();
     }
     if (picture.isNull()) {
-        reportWriteFailure(path + snapImageFormat, tr("There is no picture to save."));
-        return false;
+        reportWriteFailure(filePath, tr("There is no picture to save."));
+        return std::nullopt;
     }
-    return writePicture(picture, path + snapImageFormat, writerFormat(snapImageFormat), false,
-                        shownPictureDescription());
+    return PictureToWrite{picture, writerFormat(snapImageFormat),
+                          ImageTextKeys::descriptionKeys(shownPictureDescription())};
 }
 
-bool NVCMainWindow::saveNewPicture(const QImage &picture)
+void NVCMainWindow::saveNewPicture(const QImage &picture, std::function<void(bool written)> written)
 {
-    if (picture.isNull())
-        return false;
+    const auto notWritten = [&written] {
+        if (written)
+            written(false);
+    };
+    if (picture.isNull()) {
+        notWritten();
+        return;
+    }
     if (currentFolder.isEmpty()) {
         warn(tr("Image Not Saved"), tr("The picture could not be saved: %1").arg(noPictureFolderReason()));
-        return false;
+        notWritten();
+        return;
     }
     const QString path = newPicturePath(QString(), snapImageFormat) + snapImageFormat;
     // No measurement is drawn on a new picture: the table on display is another picture's.
-    const ImageTextKeys::Keys own = ownKeys(picture);
-    return writePicture(picture, path, writerFormat(snapImageFormat), false, own.isEmpty() ? nullptr : &own);
+    ImageTextKeys::Keys keys = ownKeys(picture);
+    if (keys.isEmpty())
+        keys = ImageTextKeys::descriptionKeys(pictureDescription());
+    writePictureBeside({picture, writerFormat(snapImageFormat), keys}, path, [written](bool saved) {
+        if (written)
+            written(saved);
+    });
 }
 
 void NVCMainWindow::saveOverlayImage(QImage image)
@@ -297,67 +370,36 @@ void NVCMainWindow::saveOverlayImage(QImage image)
         keys = ImageTextKeys::descriptionKeys(pictureDescription());
     // A large result (an overlay of 9000 x 7000 pixels is a 190 MB file) is
     // coded and written beside the window, which goes on meanwhile.
-    saveBeside(
-        path,
-        [image, keys](QIODevice &out, QString *reason) { return encodePicture(out, image, "PNG", keys, reason); },
-        [this, path](bool saved, const QString &reason) {
-            if (!saved) {
-                if (!reason.isEmpty())
-                    reportWriteFailure(path, reason);
-                return;
-            }
-            pictureWritten(path);
-            getSourcePath();
-            ShutterSound::instance()->play();
-            if (OverlayWindowControl *overlay = overlayControl())
-                overlay->overlaySaved();
-        });
+    writePictureBeside({image, "PNG", keys}, path, [this](bool saved) {
+        if (!saved)
+            return;
+        getSourcePath();
+        ShutterSound::instance()->play();
+        if (OverlayWindowControl *overlay = overlayControl())
+            overlay->overlaySaved();
+    });
 }
 
-bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath, const QByteArray &format,
-                                 bool withTable, const ImageTextKeys::Keys *ownKeys)
+BackgroundSave *NVCMainWindow::writePictureBeside(const PictureToWrite &picture, const QString &filePath,
+                                                  std::function<void(bool saved)> done)
 {
-    return writePicture(picture, filePath, format, withTable, pictureDescription(), ownKeys);
-}
-
-bool NVCMainWindow::writePicture(const QImage &picture, const QString &filePath, const QByteArray &format,
-                                 bool withTable, const ImageTextKeys::Description &description,
-                                 const ImageTextKeys::Keys *ownKeys)
-{
-    // A table the picture cannot carry whole is refused, never cut.
-    if (withTable && !PictureTableKeys::fitsFormat(description, tableRows(), format)) {
-        lastWriteError = tr("The measurement table is too large to be stored in this picture format.");
-        warn(tr("Image Not Saved"), tr("The measurement table is too large to be stored in this picture format.\n"
-                                       "The picture was not saved as\n%1")
-                                        .arg(QDir::toNativeSeparators(filePath)));
-        return false;
-    }
-    // A TIFF is always written by the picture coder, its keys in its image
-    // description: Qt's TIFF writer, where its plugin is installed, drops
-    // them. Formats Qt has no writer for go there too.
-    const QByteArray lower = format.toLower();
-    const ImageTextKeys::Keys keys = ownKeys     ? *ownKeys
-                                     : withTable ? PictureTableKeys::savedKeys(description, tableRows())
-                                                 : ImageTextKeys::descriptionKeys(description);
-    QString reason;
-    if (lower == "tif" || lower == "tiff"
-        || (lower != "jpg" && lower != "jpeg" && !QImageWriter::supportedImageFormats().contains(lower))) {
-        if (!PictureFile::save(picture, filePath, &reason, keys)) {
-            reportWriteFailure(filePath, reason);
-            return false;
-        }
-    } else {
-        // Coded in memory, then written whole or not at all.
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        if (!encodePicture(buffer, picture, format, keys, &reason) || !FileSaver::save(filePath, encoded, &reason)) {
-            reportWriteFailure(filePath, reason);
-            return false;
-        }
-    }
-    pictureWritten(filePath);
-    return true;
+    // A file there is one the user agreed to replace; a new picture's name
+    // is taken only while it is free.
+    const BackgroundSave::Target target =
+        QFileInfo::exists(filePath) ? BackgroundSave::Target::Replace : BackgroundSave::Target::NewFile;
+    return saveBeside(
+        filePath,
+        [picture](QIODevice &out, QString *reason) {
+            return encodePicture(out, picture.image, picture.format, picture.keys, reason);
+        },
+        [this, filePath, done = std::move(done)](bool saved, const QString &reason) {
+            if (saved)
+                pictureWritten(filePath);
+            else if (!reason.isEmpty())
+                reportWriteFailure(filePath, reason);
+            done(saved);
+        },
+        target);
 }
 
 void NVCMainWindow::pictureWritten(const QString &filePath)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BrelvantaCopyWidget;
 class QImageWriter;
@@ -30,8 +31,7 @@ public:
     void saveImageClicked() override;
     void captureImageClicked() override;
     void saveOverlayImage(QImage image) override;
-    bool saveImageWithMeasurements(QString path) override;
-    bool saveImageWithoutMeasurements(QString path) override;
+    void saveImageWithMeasurements(QString path, std::function<void(bool written)> written) override;
     void exportMeasurementsTable() override;
     void saveVideoAs(QString name) override;
     void saveAudioAs(QString name) override;
@@ -51,12 +51,15 @@ public:
     // "_2", ... while a file of that name and extension exists.
     QString newPicturePath(const QString &suffix, const QString &extension) const;
     // A file name that is free in the folder: the name itself, else with "_1", "_2", ... before its extension.
-    static QString freeFileName(const QString &folder, const QString &name);
+    // taken: whether a path not on the disk is spoken for all the same.
+    static QString freeFileName(const QString &folder, const QString &name,
+                                const std::function<bool(const QString &path)> &taken = {});
     // Writes a picture the program made (a focus stack, a frame of an
     // automated run) as a new file of the picture folder, in the picture
-    // format: with its own keys when it describes itself, else the camera's,
-    // and no table; false (reported) when it could not be written.
-    bool saveNewPicture(const QImage &picture);
+    // format, beside the window: with its own keys when it describes
+    // itself, else the camera's, and no table. written is told once it is
+    // in place, or not (reported).
+    void saveNewPicture(const QImage &picture, std::function<void(bool written)> written = {});
 
     BrelvantaCopyWidget *copyWidget = nullptr;
     // The clock of the file names; tests fix it.
@@ -70,21 +73,36 @@ private:
     // Kept from the signal on: no question holds the end.
     std::unique_ptr<Prompt::Ending> questionsEnded;
     bool savedOnSignal = false;
+    bool signalSaveRunning = false;
     static constexpr int signalEndRetryMs = 10;
 
-    // Save Image and Capture Image: the common checks, naming and notices;
-    // the file written, empty when none was.
-    QString savePictureCommand(bool withMeasurements);
+    // Save Image and Capture Image: the common checks, naming and notices.
+    // The picture is made at once and written beside the window; then is
+    // told the file once it is in place, empty when none was written.
+    void savePictureCommand(bool withMeasurements, std::function<void(const QString &written)> then = {});
     // A message of the saving layer, or only the log when no one is there to read it.
     void warn(const QString &title, const QString &text);
     bool noLiveImage() const;
-    // Writes the picture into a temporary file beside the path, renamed over
-    // it once complete; the keys (and the table when asked) go in with it,
-    // or the picture's own keys when given.
-    bool writePicture(const QImage &picture, const QString &filePath, const QByteArray &format, bool withTable,
-                      const ImageTextKeys::Keys *ownKeys = nullptr);
-    bool writePicture(const QImage &picture, const QString &filePath, const QByteArray &format, bool withTable,
-                      const ImageTextKeys::Description &description, const ImageTextKeys::Keys *ownKeys = nullptr);
+    // A picture ready to be written: coded in the format (the writer's
+    // name, "JPG", "PNG", ...) with these keys.
+    struct PictureToWrite
+    {
+        QImage image;
+        QByteArray format;
+        ImageTextKeys::Keys keys;
+    };
+    // The picture as shown, with its measurements, the graticule and the
+    // keys with the table; refused (reported) when it cannot be made, or
+    // its table does not fit the format.
+    std::optional<PictureToWrite> pictureWithMeasurements(const QString &filePath);
+    // The bare picture with the keys without the table.
+    std::optional<PictureToWrite> pictureWithoutMeasurements(const QString &filePath);
+    // Codes and writes it beside the window into a temporary file, put in
+    // place once whole: over a file there (the user agreed), or under a
+    // name only while it is free. done is told whether it is in place; a
+    // failure is reported with its reason.
+    BackgroundSave *writePictureBeside(const PictureToWrite &picture, const QString &filePath,
+                                       std::function<void(bool saved)> done);
     // A picture just written: no failure to tell, no old thumbnail of its name.
     void pictureWritten(const QString &filePath);
     // The picture's own keys: device, format, magnification, calibration.

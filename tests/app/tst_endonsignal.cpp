@@ -253,6 +253,7 @@ private slots:
         QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
         drawDistance(QPointF(100, 100), QPointF(400, 100));
         QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
         QCOMPARE(files().size(), 1);
         const QString first = m_window->currentFolder + files().first();
         const QByteArray firstBytes = contents(first);
@@ -425,8 +426,10 @@ private slots:
         QFETCH(QString, target);
         QFETCH(Play, play);
         QVERIFY(startWithALine());
-        if (!unsaved)
+        if (!unsaved) {
             QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY(m_window->runningSaves().isEmpty());
+        }
         prepare(*this);
         if (QTest::currentTestFailed())
             return;

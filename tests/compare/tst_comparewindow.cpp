@@ -741,6 +741,8 @@ private slots:
         const QString copy = m_env->root() + QStringLiteral("/panorama copy.png");
         m_prompt->files.enqueue(copy);
         QTest::mouseClick(saveCopy, Qt::LeftButton);
+        // Written beside the window: there once whole.
+        QTRY_VERIFY(QFileInfo::exists(copy) || !m_prompt->messages.isEmpty());
         QVERIFY(m_prompt->messages.isEmpty());
         const QString identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
         if (identify.isEmpty())
@@ -933,6 +935,8 @@ private slots:
             const QString copy = m_env->root() + QStringLiteral("/panorama copy.") + suffix;
             m_prompt->files.enqueue(copy);
             QTest::mouseClick(saveCopy, Qt::LeftButton);
+            // Written beside the window: there once whole.
+            QTRY_VERIFY2(QFileInfo::exists(copy) || !m_prompt->messages.isEmpty(), qPrintable(suffix));
             QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(suffix));
             QProcess reader;
             reader.start(identify, {QStringLiteral("-format"), QStringLiteral("%m %w %h"), copy});
@@ -952,7 +956,7 @@ private slots:
         QVERIFY(m_window->panoramaFrame()->isVisible());
         m_prompt->files.enqueue(m_env->root() + QStringLiteral("/missing folder/p.png"));
         m_window->saveAsPanoramaImage();
-        QCOMPARE(m_prompt->messages.size(), 1);
+        QTRY_COMPARE(m_prompt->messages.size(), 1);
         QVERIFY(m_prompt->messages.first().text.startsWith(QStringLiteral("The panorama could not be saved")));
         QVERIFY(!QFile::exists(m_env->root() + QStringLiteral("/missing folder")));
     }

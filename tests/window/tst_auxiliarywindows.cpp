@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "HeldDisk.h"
 #include "SyntheticPicture.h"
 #include "SyntheticAudioScope.h"
 #include "SimulatedCaptureScope.h"
@@ -61,6 +62,7 @@
 // close handler, as the real windows do, and records what it is given.
 class FakeAuxiliaryWindow : public QWidget,
                             public AuxiliaryWindow,
+                            public CompareWindowControl,
                             public DxfWindowControl,
                             public OverlayWindowControl,
                             public LiveComparisonControl
@@ -85,6 +87,7 @@ public:
         calls << QStringLiteral("changeScene(%1x%2)").arg(image.width()).arg(image.height());
     }
     void maximize() override {}
+    void setSaveBeside(SaveBeside) override {}
     void setToolBarActions(const QList<QAction *> &actions) override { toolBarActions = actions; }
     void attachLiveImage(QWidget *view, int width, int height) override
     {
@@ -308,41 +311,6 @@ void deferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-
-// A disk whose first write waits to be let go: a save held part-way.
-class HeldDisk : public FileSaver::Disk
-{
-public:
-    HeldDisk() { m_previous = FileSaver::setDisk(this); }
-    ~HeldDisk() override
-    {
-        go.release(16);
-        QThreadPool::globalInstance()->waitForDone();
-        FileSaver::setDisk(m_previous);
-    }
-    qint64 write(int fd, const char *data, qint64 size) override
-    {
-        if (!m_first.exchange(true)) {
-            started.release();
-            go.acquire();
-        }
-        return FileSaver::Disk::write(fd, data, size);
-    }
-    bool sync(int fd) override
-    {
-        ++syncs;
-        return FileSaver::Disk::sync(fd);
-    }
-
-    QSemaphore started;
-    QSemaphore go;
-    std::atomic<int> syncs{0};
-
-private:
-    std::atomic<bool> m_first{false};
-    FileSaver::Disk *m_previous = nullptr;
-};
 
 const QList<AuxiliaryWindowKind> allKinds{AuxiliaryWindowKind::Compare, AuxiliaryWindowKind::Overlay,
                                           AuxiliaryWindowKind::LiveComparison, AuxiliaryWindowKind::Dxf};
@@ -618,6 +586,24 @@ private slots:
         QCOMPARE(keyText(keys, "Unit"), unit);
         QCOMPARE(keyText(keys, "Magnification"), magnification);
         QCOMPARE(keyText(keys, "Device"), device);
+
+        // Save a Copy is one of the main window's saves: written whole even
+        // when the compare window closes before it ends.
+        const QString copy = m_env->root() + QStringLiteral("/panorama copy.png");
+        {
+            HeldDisk disk;
+            m_prompt->files.enqueue(copy);
+            QTest::mouseClick(compare->button(QStringLiteral("Save a Copy")), Qt::LeftButton);
+            QTRY_VERIFY(disk.started.available() > 0);
+            QCOMPARE(m_window->runningSaves(), QStringList{QDir::toNativeSeparators(copy)});
+            compare->close();
+            deferredDeletes();
+            QTRY_VERIFY(!compare);
+            disk.go.release();
+            QTRY_VERIFY(m_window->runningSaves().isEmpty());
+        }
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QCOMPARE(QImage(copy).size(), size);
     }
 
     // The overlay window's Save tells what became of the picture, once:

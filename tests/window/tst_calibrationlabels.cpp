@@ -72,6 +72,10 @@ class TestCalibrationLabels : public QObject
     bool openPicture(const QString &path)
     {
         m_prompt->files.enqueue(path);
+        // Typed in the main window, active again once a menu closed over it.
+        m_window->activateWindow();
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window.get(); }, 5000))
+            return false;
         QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
         return QTest::qWaitFor([this, path] { return m_window->currentPicturePath == path; }, 5000);
     }
@@ -226,7 +230,9 @@ private slots:
         const QDir folder(m_window->currentFolder);
         const QStringList before = folder.entryList(QDir::Files);
         QTest::keyClick(m_window.get(), Qt::Key_F11);
-        QTRY_COMPARE(folder.entryList(QDir::Files).size(), before.size() + 1);
+        // Written beside the window's thread.
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
+        QCOMPARE(folder.entryList(QDir::Files).size(), before.size() + 1);
         QString captured;
         for (const QString &name : folder.entryList(QDir::Files))
             if (!before.contains(name))

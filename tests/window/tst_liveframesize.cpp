@@ -225,7 +225,9 @@ private slots:
         QCOMPARE(whole.size(), QSize(cameraWidth, cameraHeight));
         QTest::mouseClick(m_window->captureBar->saveImageButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(savedPictures().size(), 1, timeout);
-        // Saved again once the note of the first save went.
+        // Saved again once the note of the first save, shown when its file
+        // is in place, went.
+        QTRY_VERIFY_WITH_TIMEOUT(savedNoteShown(), timeout);
         QTRY_VERIFY_WITH_TIMEOUT(!savedNoteShown(), timeout);
 
         zoomTo(true);

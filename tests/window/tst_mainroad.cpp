@@ -225,6 +225,8 @@ private slots:
         const QString folder = m_window->currentFolder;
         QVERIFY(!folder.isEmpty());
         QTest::mouseClick(m_window->captureBar->saveImageButton, Qt::LeftButton);
+        // Written beside the window's thread.
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
         const QStringList saved = QDir(folder).entryList(QDir::Files);
         QCOMPARE(saved.size(), 1);
@@ -376,6 +378,8 @@ private slots:
         const auto save = [&] {
             const QStringList before = QDir(folder).entryList(QDir::Files);
             QTest::mouseClick(m_window->captureBar->saveImageButton, Qt::LeftButton);
+            if (!QTest::qWaitFor([this] { return m_window->runningSaves().isEmpty(); }))
+                return QString();
             QStringList after = QDir(folder).entryList(QDir::Files);
             for (const QString &name : before)
                 after.removeOne(name);

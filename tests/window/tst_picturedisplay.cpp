@@ -961,6 +961,8 @@ private slots:
         const QString folder = env.home() + "/Pictures";
         prompt.files.enqueue(folder + "/" + typed);
         w->saveAsImageClicked();
+        // Written beside the window's thread.
+        QTRY_VERIFY(w->runningSaves().isEmpty());
 
         QVERIFY2(prompt.messages.isEmpty(), prompt.messages.isEmpty() ? "" : qPrintable(prompt.messages.first().text));
         QVERIFY(!QFileInfo::exists(folder + "/" + typed) || typed == written);
@@ -997,6 +999,8 @@ private slots:
         const QString copyPath = env.home() + "/copy.png";
         prompt.files.enqueue(copyPath);
         w->saveAsImageClicked();
+        // Written beside the window's thread.
+        QTRY_VERIFY(w->runningSaves().isEmpty());
         QVERIFY2(prompt.messages.size() <= 1, qPrintable(prompt.messages.last().text));
         // Written in the configured picture format, whatever the suffix typed.
         const QStringList copies = QDir(env.home()).entryList({"copy.*"}, QDir::Files);
@@ -1036,6 +1040,8 @@ private slots:
         prompt.files.enqueue(env.home() + "/copy.bmp"); // does not exist; copy.jpg would be written
         prompt.buttons.enqueue(answer);
         w->saveAsImageClicked();
+        // Written beside the window's thread.
+        QTRY_VERIFY(w->runningSaves().isEmpty());
 
         QCOMPARE(prompt.messages.size(), 1);
         QCOMPARE(prompt.messages.first().title, QStringLiteral("Save File"));
@@ -1412,6 +1418,8 @@ private slots:
         w->sceneData.saved = false;
         prompt.files.enqueue(env.home() + "/no such folder/copy.jpg");
         w->saveAsImageClicked();
+        // Written beside the window's thread.
+        QTRY_VERIFY(w->runningSaves().isEmpty());
         QCOMPARE(prompt.messages.size(), 1);
         QVERIFY(prompt.messages.first().text.contains("could not be saved"));
         QVERIFY(!w->sceneData.saved);

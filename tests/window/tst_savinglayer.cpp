@@ -150,6 +150,8 @@ private slots:
 
         m_window->captureImageClicked();
         m_window->captureImageClicked();
+        // Written beside the window, the first still under way when the second is named.
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
         QCOMPARE(savedFiles(), QStringList({QStringLiteral("Name_2017-05-31-T142305123.png"),
                                             QStringLiteral("Name_2017-05-31-T142305123_1.png")}));
         QVERIFY(m_prompt->messages.isEmpty());
@@ -207,6 +209,7 @@ private slots:
                                                     QStringLiteral("Length"), r + 0.5, QStringLiteral("mm")));
 
         m_window->saveImageClicked();
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
         QCOMPARE(savedFiles().size(), saved ? 1 : 0);
         if (!saved) {
             QCOMPARE(m_prompt->messages.size(), 1);
@@ -270,6 +273,7 @@ private slots:
         m_window->sceneData.saved = false;
         m_window->saveImageClicked();
         m_window->captureImageClicked();
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
 
         QCOMPARE(m_prompt->messages.size(), 2);
         for (const FakePrompt::Message &message : m_prompt->messages) {
@@ -314,6 +318,7 @@ private slots:
                 m_window->saveAudio(QStringLiteral("A31052017_142305.wav"), QByteArray(4000, 'a'));
             else
                 m_window->captureImageClicked();
+            QTRY_VERIFY(m_window->runningSaves().isEmpty());
         }
         QCOMPARE(m_prompt->messages.size(), 1);
         const QString text = m_prompt->messages.first().text;
@@ -345,6 +350,7 @@ private slots:
         {
             FullDisk disk(8192);
             m_window->saveAsImageClicked();
+            QTRY_VERIFY(m_window->runningSaves().isEmpty());
         }
         QCOMPARE(m_prompt->messages.size(), 2);
         const QString text = m_prompt->messages.last().text;
@@ -398,6 +404,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return m_window->videoRunning && m_window->frameWidth == 3840; }, 5000));
         QVERIFY(QTest::qWaitFor([this] { return m_window->videoView->getFreezedImage().width() == 3840; }, 5000));
         m_window->captureImageClicked();
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
         const QImage saved(m_folder + savedFiles().value(0));
         QCOMPARE(saved.width(), 3840);
         QCOMPARE(saved.text(QStringLiteral("Format")), QStringLiteral("3840x2160"));

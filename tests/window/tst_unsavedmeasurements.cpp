@@ -1,6 +1,7 @@
 #include "CalibrationDistance.h"
 #include "CountingFormTexts.h"
 #include "FakePrompt.h"
+#include "HeldDisk.h"
 #include "ProgramStart.h"
 #include "SceneInput.h"
 #include "SimulatedCaptureScope.h"
@@ -266,6 +267,9 @@ private:
     {
         const QStringList before = files();
         key(Qt::Key_S);
+        // Written beside the window's thread.
+        if (!QTest::qWaitFor([this] { return m_window->runningSaves().isEmpty(); }))
+            return QString();
         QStringList after = files();
         for (const QString &name : before)
             after.removeOne(name);
@@ -361,6 +365,7 @@ private slots:
         QCOMPARE(m_window->currentScene, static_cast<BrelvantaSceneHandler *>(m_window->measurementScene));
         // A picture of the folder for the thumbnail: the bare frame.
         QTest::mouseClick(m_window->captureBar->captureImageButton, Qt::LeftButton);
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
         QCOMPARE(files().size(), 1);
         const QString other = files().first();
 
@@ -380,6 +385,7 @@ private slots:
                 QVERIFY(m_window->sceneData.saved);
             } else if (step == QLatin1String("capture")) {
                 QTest::mouseClick(m_window->captureBar->captureImageButton, Qt::LeftButton);
+                QTRY_VERIFY(m_window->runningSaves().isEmpty());
             } else if (step == QLatin1String("end")) {
                 selectTool();
                 const QString before = m_window->measurementTable->text(0, 2);
@@ -457,6 +463,70 @@ private slots:
         const QString keys = exiftool(first);
         if (!keys.isEmpty())
             QVERIFY2(keys.contains(QLatin1String("D1")) && !keys.contains(QLatin1String("D2")), qPrintable(keys));
+    }
+
+    // Ctrl+S held on its way to the disk: the window goes on taking input,
+    // the measurements count as saved once the file is whole and in place,
+    // and only when nothing changed meanwhile; leaving meanwhile waits for
+    // that outcome, and its Cancel goes back while the save goes on.
+    void measurementsCountAsSavedOnceInPlace_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("nothing") << "" << true;
+        QTest::newRow("a line drawn") << "D2" << false;
+        QTest::newRow("closed, Cancel") << "close" << true;
+    }
+
+    void measurementsCountAsSavedOnceInPlace()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(bool, saved);
+        QVERIFY(ProgramStart::startLive(m_window, ProgramStart::Shown::Maximized));
+        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
+        QVERIFY(drawDistance(QPointF(300, 400), QPointF(900, 400)));
+        const auto whole = [this] {
+            QStringList names = files();
+            names.erase(std::remove_if(names.begin(), names.end(), [](const QString &name) { return name.endsWith('~'); }),
+                        names.end());
+            return names;
+        };
+        QVERIFY(whole().isEmpty());
+        {
+            HeldDisk disk;
+            key(Qt::Key_S);
+            QTRY_VERIFY(disk.started.available() > 0);
+            QVERIFY(whole().isEmpty());
+            QVERIFY(!m_window->sceneData.saved);
+            if (meanwhile == QLatin1String("D2")) {
+                QVERIFY(drawDistance(QPointF(300, 700), QPointF(900, 700)));
+            } else if (meanwhile == QLatin1String("close")) {
+                m_prompt->buttons.enqueue(QMessageBox::Cancel);
+                m_window->close();
+                QVERIFY(m_window->isVisible());
+                QCOMPARE(m_prompt->messages.size(), 1);
+                QVERIFY2(m_prompt->messages.first().text.startsWith(QLatin1String("The measurements are still being saved")),
+                         qPrintable(m_prompt->messages.first().text));
+                QVERIFY(whole().isEmpty());
+                m_prompt->messages.clear();
+            }
+            disk.go.release();
+            QTRY_VERIFY(m_window->runningSaves().isEmpty());
+        }
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QCOMPARE(whole().size(), 1);
+        QCOMPARE(m_window->sceneData.saved, saved);
+        QString error;
+        MeasurementTableView table;
+        const QString path = m_window->currentFolder + whole().first();
+        PictureTableKeys::readTable(WorkerRead::run([&] { return PictureFile::load(path, &error); }), table.rows());
+        QCOMPARE(toolNames(&table), QStringList{"D1"});
+        // Saved: the window closes without a question.
+        if (saved) {
+            m_window->close();
+            QVERIFY(!m_window->isVisible());
+            QVERIFY(m_prompt->messages.isEmpty());
+        }
     }
 
     // Five times: open, measure, save, reopen the saved file. What the
@@ -878,6 +948,8 @@ private slots:
             QFAIL(qPrintable(QStringLiteral("no way to run ") + command));
         }
 
+        // What the command wrote, beside the window's thread.
+        QTRY_VERIFY(w.runningSaves().isEmpty());
         const QStringList asked = measurementQuestions();
         const QStringList written = picturesWrittenSince(filesBefore);
         if (!row.asks) {

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 #include <opencv2/imgcodecs.hpp>
 
 // The program opens every picture it writes: a camera's plain frame (its
@@ -54,7 +56,11 @@ private slots:
             window.snapImageFormat = suffix;
             QImage frame(size, QImage::Format_RGB32);
             frame.fill(qRgb(grey, grey, grey));
-            QVERIFY2(window.saveNewPicture(frame), qPrintable(window.lastWriteError));
+            // Written beside the window: told once it is in place.
+            std::optional<bool> written;
+            window.saveNewPicture(frame, [&written](bool saved) { written = saved; });
+            QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), 60000);
+            QVERIFY2(*written, qPrintable(window.lastWriteError));
         }
         const QStringList written = QDir(folder.path()).entryList(QDir::Files);
         QCOMPARE(written.size(), 1);

@@ -1,0 +1,3 @@
+#include "compare/CompareWindowControl.h"
+
+CompareWindowControl::~CompareWindowControl() = default;

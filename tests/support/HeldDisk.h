@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/FileSaver.h"
+
+#include <QSemaphore>
+
+#include <atomic>
+
+// A disk whose first write beside the window's thread waits to be let go:
+// a save held part-way, its temporary file made and nothing in place yet.
+// started is released when that write comes, go lets it on; the end lets
+// it go and waits for the workers.
+class HeldDisk : public FileSaver::Disk
+{
+public:
+    HeldDisk();
+    ~HeldDisk() override;
+    HeldDisk(const HeldDisk &) = delete;
+    HeldDisk &operator=(const HeldDisk &) = delete;
+
+    qint64 write(int fd, const char *data, qint64 size) override;
+    bool sync(int fd) override;
+
+    QSemaphore started;
+    QSemaphore go;
+    std::atomic<int> syncs{0};
+
+private:
+    std::atomic<bool> m_first{false};
+    FileSaver::Disk *m_previous = nullptr;
+};

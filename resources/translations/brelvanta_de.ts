@@ -837,6 +837,20 @@ Sie beenden und schließen? Sie wird nicht geschrieben, und eine Datei dieses Na
         <translation>Die PDF-Datei konnte nicht nach %1 geschrieben werden:
 %2</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>The measurements are still being saved in
+%1
+
+This goes on once the file is in place. Cancel goes back to the window while the save goes on.</source>
+        <translation>Die Messungen werden noch gespeichert in
+%1
+
+Es geht weiter, sobald die Datei vollständig abgelegt ist. Abbrechen kehrt zum Fenster zurück, während das Speichern weiterläuft.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

@@ -837,6 +837,20 @@ Stop it and close? It is not written, and a file of that name keeps what it had.
         <translation>No se pudo escribir el PDF en %1:
 %2</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>The measurements are still being saved in
+%1
+
+This goes on once the file is in place. Cancel goes back to the window while the save goes on.</source>
+        <translation>Las mediciones todavía se están guardando en
+%1
+
+Esto continúa una vez que el archivo esté en su lugar. Cancelar vuelve a la ventana mientras el guardado continúa.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

@@ -837,6 +837,20 @@ L&apos;arrêter et fermer ? Il n&apos;est pas écrit, et un fichier de ce nom ga
         <translation>Le PDF n&apos;a pas pu être écrit dans %1 :
 %2</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>The measurements are still being saved in
+%1
+
+This goes on once the file is in place. Cancel goes back to the window while the save goes on.</source>
+        <translation>Les mesures sont encore en cours d&apos;enregistrement dans
+%1
+
+La suite vient une fois le fichier en place. Annuler revient à la fenêtre pendant que l&apos;enregistrement continue.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

@@ -837,6 +837,20 @@ Stop it and close? It is not written, and a file of that name keeps what it had.
         <translation>Не удалось записать PDF в %1:
 %2</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>The measurements are still being saved in
+%1
+
+This goes on once the file is in place. Cancel goes back to the window while the save goes on.</source>
+        <translation>Измерения ещё сохраняются в
+%1
+
+Действие продолжится, когда файл будет на месте. «Отмена» возвращает в окно, а сохранение продолжается.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

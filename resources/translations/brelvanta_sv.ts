@@ -837,6 +837,20 @@ Stoppa och stänga? Den skrivs inte, och en fil med det namnet behåller sitt in
         <translation>PDF-filen kunde inte skrivas till %1:
 %2</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Spara bild</translation>
+    </message>
+    <message>
+        <source>The measurements are still being saved in
+%1
+
+This goes on once the file is in place. Cancel goes back to the window while the save goes on.</source>
+        <translation>Mätningarna sparas fortfarande i
+%1
+
+Det fortsätter när filen är på plats. Avbryt går tillbaka till fönstret medan sparandet fortsätter.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

@@ -837,6 +837,20 @@ Stop it and close? It is not written, and a file of that name keeps what it had.
         <translation>无法将 PDF 写入 %1：
 %2</translation>
     </message>
+    <message>
+        <source>Save Image</source>
+        <translation>保存图像</translation>
+    </message>
+    <message>
+        <source>The measurements are still being saved in
+%1
+
+This goes on once the file is in place. Cancel goes back to the window while the save goes on.</source>
+        <translation>测量结果仍在保存到
+%1
+
+文件就位后继续。“取消”返回窗口，保存继续进行。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

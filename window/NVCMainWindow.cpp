@@ -215,9 +215,11 @@ void NVCMainWindow::endAfterQuestions()
 {
     // A caller still inside a question's loop would go on over a closed
     // window (and a close under way would refuse this one): once it has
-    // returned. A save of the measurements on display under way tells
-    // whether they are saved: once it has ended, whole.
-    if (Prompt::isAsking() || signalSaveRunning || !measurementSavesDeciding().isEmpty()) {
+    // returned. A save of unsaved measurements on display under way tells
+    // whether they are saved: once it has ended, whole. Already in a file,
+    // they wait for no further save of them.
+    if (Prompt::isAsking() || signalSaveRunning
+        || (!sceneData.saved && !measurementSavesDeciding().isEmpty())) {
         QTimer::singleShot(signalEndRetryMs, this, &NVCMainWindow::endAfterQuestions);
         return;
     }

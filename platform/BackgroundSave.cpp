@@ -135,6 +135,9 @@ BackgroundSave::BackgroundSave(const QString &path, Writer writer, QObject *pare
             made = writer(device, &why) && device.flushGathered();
         } catch (const std::bad_alloc &) {
             why = FileErrorText::forErrno(ENOMEM);
+        } catch (...) {
+            // Told as a file not made whole: passed on, it would be thrown
+            // again on the window's thread as the outcome is read.
         }
         if (run->stop.load()) {
             saver.cancel();

@@ -62,7 +62,7 @@ public:
     // beside it, before the reader writes the default over it.
     static void unusable(const QString &path, const QString &key, const QString &reason);
 
-    // The number stored under key when it is a finite one within [
+    // The number stored under key when it is a finite one within [minimum,
     // maximum], else fallback. A stored value that is no such number is
     // taken out of the file with a warning, so that it is reported once.
     static double number(QSettings &settings, const QString &key, double minimum, double maximum, double fallback);

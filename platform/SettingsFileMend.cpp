@@ -6,6 +6,9 @@
 #include <QSet>
 #include <QUrl>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -121,6 +124,14 @@ done:
     return line.length > 0;
 }
 
+// The first c in [from, to), or -1: a line's bracket is never looked for past its end.
+int indexIn(const QByteArray &data, char c, int from, int to)
+{
+    const char *begin = data.constData();
+    const void *at = std::memchr(begin + from, c, size_t(std::max(0, to - from)));
+    return at ? int(static_cast<const char *>(at) - begin) : -1;
+}
+
 QByteArray trimmed(const QByteArray &data, int from, int to)
 {
     while (from < to && isBlank(data.at(from)))
@@ -146,7 +157,7 @@ bool isSoundHeader(const QByteArray &data, int from, int to, QByteArray *name = 
 {
     if (from >= to || data.at(from) != '[')
         return false;
-    const int close = data.indexOf(']', from);
+    const int close = indexIn(data, ']', from, to);
     if (close < 0 || close >= to || !isSoundName(trimmed(data, from + 1, close)))
         return false;
     for (int i = close + 1; i < to; ++i) {
@@ -462,7 +473,7 @@ bool Mender::judge(int start, int to, bool readsOn)
     const int end = physicalEnd(start);
     if (joinedLines(start, end))
         return true;
-    const int close = m_data.at(start) == '[' ? m_data.indexOf(']', start) : -1;
+    const int close = m_data.at(start) == '[' ? indexIn(m_data, ']', start, end) : -1;
     if (close > start && close < end && isSoundName(trimmed(m_data, start + 1, close))) {
         // A header with more on its line: the header stays, the rest goes.
         const QByteArray group = trimmed(m_data, start + 1, close);
@@ -512,7 +523,7 @@ bool Mender::joinedLines(int start, int end)
     };
     int close = -1;
     if (m_data.at(start) == '[') {
-        close = m_data.indexOf(']', start);
+        close = indexIn(m_data, ']', start, end);
         if (close >= end || !isSoundName(trimmed(m_data, start + 1, std::max(close, start + 1))))
             close = -1;
     }
@@ -533,7 +544,13 @@ bool Mender::joinedLines(int start, int end)
             ++to;
         return m_data.mid(from, to - from);
     };
-    const QSet<QByteArray> siblings = keyParents(start);
+    // Read once, where a second line is found at all: it reads the rest of the group.
+    std::optional<QSet<QByteArray>> siblings;
+    const auto isSibling = [&](int from) {
+        if (!siblings)
+            siblings = keyParents(start);
+        return siblings->contains(firstPart(from));
+    };
     // A byte Qt never writes in a value where it stands: a backslash that
     // starts no escape of Qt's, or a byte it escapes.
     const auto strayInValue = [&](int p) {
@@ -567,7 +584,7 @@ bool Mender::joinedLines(int start, int end)
             // Where a backslash could part them at more places: the second
             // key beside others of its group, parted at a byte Qt writes in
             // no value, as deep as the first key.
-            const int score = (p > start && siblings.contains(firstPart(p + 1)) ? 4 : 0)
+            const int score = (p > start && isSibling(p + 1) ? 4 : 0)
                               + (strayInValue(p) ? 2 : 0)
                               + (p > start && components(p + 1) == components(start) ? 1 : 0);
             if (found < 0 || score > foundScore) {

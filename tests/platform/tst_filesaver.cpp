@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <memory>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -520,21 +521,33 @@ private slots:
         QCOMPARE(readFile(path), pattern(4000));
     }
 
-    // A writer that cannot make the bytes is told in its own words.
+    // A writer that cannot make the bytes is told in its own words; one
+    // that throws is told as a file not written whole, and the window goes on.
+    void besideTheWindowWriterFailureIsTold_data()
+    {
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("says why") << false << QStringLiteral("the picture could not be coded.");
+        QTest::newRow("throws") << true << QStringLiteral("the file could not be written whole.");
+    }
+
     void besideTheWindowWriterFailureIsTold()
     {
+        QFETCH(bool, throws);
+        QFETCH(QString, told);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("overlay.png"));
-        BackgroundSave save(path, [](QIODevice &out, QString *reason) {
+        BackgroundSave save(path, [throws](QIODevice &out, QString *reason) {
             out.write("\x89PNG", 4);
+            if (throws)
+                throw std::runtime_error("coder failed");
             *reason = QStringLiteral("the picture could not be coded.");
             return false;
         });
         QSignalSpy finished(&save, &BackgroundSave::finished);
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(finished.first().at(0).toBool(), false);
-        QCOMPARE(finished.first().at(1).toString(),
-                 QStringLiteral("the picture could not be coded. No part of it was left on the disk."));
+        QCOMPARE(finished.first().at(1).toString(), told + QStringLiteral(" No part of it was left on the disk."));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 

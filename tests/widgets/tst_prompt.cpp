@@ -283,6 +283,7 @@ private slots:
             {"open files", ""},
             {"save file", ""},
             {"save file and filter", ""},
+            {"save file, its caller asks about replacing", ""},
             {"folder", ""},
             {"text", "not ok"},
             {"menu", "none"},
@@ -353,6 +354,8 @@ private slots:
                 QString chosen;
                 return Prompt::saveFileNameAndFilter(&owner, caption, folder, filter, &chosen);
             }
+            if (kind.startsWith(QLatin1String("save file, its caller")))
+                return Prompt::saveFileNameUnconfirmed(&owner, caption, folder, filter);
             if (kind == QLatin1String("folder"))
                 return Prompt::existingDirectory(&owner, caption, folder);
             if (kind == QLatin1String("text")) {

@@ -144,6 +144,10 @@ private slots:
         QCOMPARE(panel()->progressBar->value(), 100);
         QCOMPARE(panel()->autoButton->text(), QStringLiteral("Auto"));
         QVERIFY(panel()->manualButton->isEnabled());
+        // The pictures are written beside the window: each in place once whole.
+        QTRY_VERIFY_WITH_TIMEOUT(pictures().size() == before.size() + newFiles
+                                     && pictures().filter(QStringLiteral("brelvanta-unsaved")).isEmpty(),
+                                 15000);
         const QStringList after = pictures();
         QCOMPARE(after.size(), before.size() + newFiles);
         QString saved;

@@ -44,6 +44,7 @@ private slots:
     void nonFiniteValuesAreSkipped();
     void badFilesGiveAMessage_data();
     void badFilesGiveAMessage();
+    void overlongLineDoesNotHang_data();
     void overlongLineDoesNotHang();
     void windowsLineEnds();
     void cancelStopsTheImport();
@@ -386,15 +387,38 @@ void TestDxfImport::badFilesGiveAMessage()
     QVERIFY(m_handler->items().isEmpty());
 }
 
+void TestDxfImport::overlongLineDoesNotHang_data()
+{
+    QTest::addColumn<bool>("text");
+    // A layer name is cut for dxflib, and told.
+    QTest::newRow("layer name") << false;
+    // A text is kept whole beside dxflib's cut copy: only its shortened showing is told.
+    QTest::newRow("text") << true;
+}
+
 void TestDxfImport::overlongLineDoesNotHang()
 {
+    QFETCH(bool, text);
     // A group value longer than dxflib's line buffer used to stop its reading in place.
-    const QByteArray entities = "0\nMTEXT\n8\n0\n10\n1\n20\n1\n30\n0\n40\n3\n1\n" + QByteArray(5000, 'y') + "\n" +
-                                line(0, 0, 10, 10);
+    const QByteArray value(5000, 'y');
+    const QByteArray entities =
+        (text ? "0\nMTEXT\n8\n0\n10\n1\n20\n1\n30\n0\n40\n3\n1\n" + value + "\n"
+              : "0\nMTEXT\n8\n" + value + "\n10\n1\n20\n1\n30\n0\n40\n3\n1\nshort\n") +
+        line(0, 0, 10, 10);
     const DxfImport::Result result = import(entities);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(itemsOf<QLineItem>(*m_handler).size(), 1);
-    QVERIFY(result.report.clamped >= 1);
+    if (!text) {
+        QVERIFY(result.report.clamped >= 1);
+        return;
+    }
+    QCOMPARE(result.report.clamped, 0);
+    QCOMPARE(result.report.textsShortened, 1);
+    const auto texts = itemsOf<QDXFGraphicsTextItem>(*m_handler);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts[0]->source, QString::fromLatin1(value));
+    QVERIFY2(!DxfImport::reportText(result.report).contains(QStringLiteral("values were cut")),
+             qPrintable(DxfImport::reportText(result.report)));
 }
 
 void TestDxfImport::windowsLineEnds()

@@ -333,7 +333,8 @@ void DxfLineStream::endLine()
             setFault(Fault::NotAWholeNumber, text, length);
             return;
         }
-        if (kind == ValueKind::Whole) {
+        // Codes 160 to 169 hold 64-bit numbers, which dxflib does not read.
+        if (kind == ValueKind::Whole && (m_code < 160 || m_code > 169)) {
             // dxflib keeps the low 32 bits of a larger number: 4294967301 would be 5.
             const qint64 value = countValue(text, length);
             if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) {

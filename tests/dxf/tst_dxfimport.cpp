@@ -46,6 +46,8 @@ private slots:
     void badFilesGiveAMessage();
     void overlongLineDoesNotHang_data();
     void overlongLineDoesNotHang();
+    void wholeNumbersBeyond32BitsAreTold_data();
+    void wholeNumbersBeyond32BitsAreTold();
     void windowsLineEnds();
     void cancelStopsTheImport();
     void stopEndsTheReadingAtItsNextLook_data();
@@ -419,6 +421,29 @@ void TestDxfImport::overlongLineDoesNotHang()
     QCOMPARE(texts[0]->source, QString::fromLatin1(value));
     QVERIFY2(!DxfImport::reportText(result.report).contains(QStringLiteral("values were cut")),
              qPrintable(DxfImport::reportText(result.report)));
+}
+
+void TestDxfImport::wholeNumbersBeyond32BitsAreTold_data()
+{
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<int>("bounded");
+    // dxflib would keep the low bits: colour 5.
+    QTest::newRow("colour") << QByteArray("62\n4294967301\n") << 1;
+    QTest::newRow("colour, negative") << QByteArray("62\n-4294967301\n") << 1;
+    QTest::newRow("colour in 32 bits") << QByteArray("62\n2147483647\n") << 0;
+    // A 64-bit number, as the format has it there: nothing to tell.
+    QTest::newRow("64-bit value") << QByteArray("160\n4294967301\n") << 0;
+}
+
+void TestDxfImport::wholeNumbersBeyond32BitsAreTold()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(int, bounded);
+    const DxfImport::Result result = import("0\nLINE\n8\n0\n" + group + "10\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n" +
+                                            line(0, 0, 10, 10));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.report.numbersBounded, bounded);
+    QCOMPARE(DxfImport::reportText(result.report).contains(QStringLiteral("2147483647")), bounded > 0);
 }
 
 void TestDxfImport::windowsLineEnds()

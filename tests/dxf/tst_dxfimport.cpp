@@ -12,6 +12,7 @@
 #include "dxf/QGraphicsPointItem.h"
 #include "dxf/QLineItem.h"
 
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ private slots:
     void overlongLineDoesNotHang();
     void wholeNumbersBeyond32BitsAreTold_data();
     void wholeNumbersBeyond32BitsAreTold();
+    void saveOverAFileWhoseHeaderIsLast();
     void windowsLineEnds();
     void cancelStopsTheImport();
     void stopEndsTheReadingAtItsNextLook_data();
@@ -444,6 +446,30 @@ void TestDxfImport::wholeNumbersBeyond32BitsAreTold()
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.report.numbersBounded, bounded);
     QCOMPARE(DxfImport::reportText(result.report).contains(QStringLiteral("2147483647")), bounded > 0);
+}
+
+// A file whose header follows its entities, saved over with a line drawn:
+// the header stays where it is and nothing is written into the entities.
+void TestDxfImport::saveOverAFileWhoseHeaderIsLast()
+{
+    const QByteArray entities = "0\nSECTION\n2\nENTITIES\n" + line(0, 0, 100, 50);
+    const QByteArray header = "0\nENDSEC\n0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$HANDSEED\n5\n20\n"
+                              "0\nENDSEC\n0\nEOF\n";
+    const QString path = write(m_dir->path(), QStringLiteral("header last.dxf"), entities + header);
+    QVERIFY(DxfImport::read(*m_handler, path, QRectF(0, 0, 1000, 500), 0.98).ok);
+    m_handler->addLineItem(0, 0, 10, 10, 1);
+    QString error;
+    QVERIFY2(m_handler->writeDXF(path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.startsWith(entities) && saved.mid(entities.size()).trimmed().startsWith("0\nLINE\n"),
+             saved.constData());
+    QVERIFY2(saved.endsWith(header), saved.constData());
+
+    DXFSceneHandler reread(m_imageScene.get(), nullptr);
+    QVERIFY(DxfImport::read(reread, path, QRectF(0, 0, 1000, 500), 0.98).ok);
+    QCOMPARE(itemsOf<QLineItem>(reread).size(), 2);
 }
 
 void TestDxfImport::windowsLineEnds()

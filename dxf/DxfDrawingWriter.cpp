@@ -675,7 +675,9 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
         const int firstEnd = file.indexOf('\n');
         const bool crlf = firstEnd > 0 && file.at(firstEnd - 1) == '\r';
         QByteArray header = file.left(int(src.entitiesBegin));
-        if (src.hasHandles() && src.handseedOffset >= 0 && plan.nextHandle > plan.firstHandle)
+        // A header after the entities keeps its seed: the bytes copied hold no room for it.
+        if (src.hasHandles() && src.handseedOffset >= 0 &&
+            src.handseedOffset + src.handseedLength <= header.size() && plan.nextHandle > plan.firstHandle)
             header.replace(int(src.handseedOffset), src.handseedLength,
                            QByteArray::number(qulonglong(plan.nextHandle), 16).toUpper());
         out.reserve(file.size());

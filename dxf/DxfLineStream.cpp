@@ -139,10 +139,12 @@ bool DxfLineStream::refill()
             const qint64 length = (newline ? newline : stop) - p;
             if (m_lineLength == 0)
                 m_lineStart = blockStart + (p - m_raw.data());
-            if (m_inText && !m_codeLine && (m_code == 1 || m_code == 3))
+            // A text's line is kept whole beside dxflib's cut copy: no value is cut.
+            const bool wholeText = m_inText && !m_codeLine && (m_code == 1 || m_code == 3);
+            if (wholeText)
                 m_wholeLine.append(p, int(length));
             const qint64 kept = qBound<qint64>(0, lineLimit - m_lineLength, length);
-            if (kept < length && m_lineLength <= lineLimit)
+            if (kept < length && m_lineLength <= lineLimit && !wholeText)
                 ++m_cutLines;
             if (kept > 0) {
                 std::memcpy(m_line.data() + m_lineUsed, p, size_t(kept));
@@ -331,7 +333,8 @@ void DxfLineStream::endLine()
             setFault(Fault::NotAWholeNumber, text, length);
             return;
         }
-        if (kind == ValueKind::Whole) {
+        // Codes 160 to 169 hold 64-bit numbers, which dxflib does not read.
+        if (kind == ValueKind::Whole && (m_code < 160 || m_code > 169)) {
             // dxflib keeps the low 32 bits of a larger number: 4294967301 would be 5.
             const qint64 value = countValue(text, length);
             if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) {

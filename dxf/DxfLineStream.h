@@ -58,6 +58,7 @@ public:
 
     bool isOpen() const { return m_file.isOpen(); }
     bool cancelled() const { return m_cancelled; }
+    // Lines cut to lineLimit for dxflib, a multi-line text's (kept whole) not counted.
     int cutLines() const { return m_cutLines; }
     // Count groups lowered to the values that follow them.
     int cutCounts() const { return m_cutCounts; }

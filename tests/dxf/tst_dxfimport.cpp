@@ -12,6 +12,7 @@
 #include "dxf/QGraphicsPointItem.h"
 #include "dxf/QLineItem.h"
 
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTemporaryDir>
@@ -44,7 +45,11 @@ private slots:
     void nonFiniteValuesAreSkipped();
     void badFilesGiveAMessage_data();
     void badFilesGiveAMessage();
+    void overlongLineDoesNotHang_data();
     void overlongLineDoesNotHang();
+    void wholeNumbersBeyond32BitsAreTold_data();
+    void wholeNumbersBeyond32BitsAreTold();
+    void saveOverAFileWhoseHeaderIsLast();
     void windowsLineEnds();
     void cancelStopsTheImport();
     void stopEndsTheReadingAtItsNextLook_data();
@@ -386,15 +391,85 @@ void TestDxfImport::badFilesGiveAMessage()
     QVERIFY(m_handler->items().isEmpty());
 }
 
+void TestDxfImport::overlongLineDoesNotHang_data()
+{
+    QTest::addColumn<bool>("text");
+    // A layer name is cut for dxflib, and told.
+    QTest::newRow("layer name") << false;
+    // A text is kept whole beside dxflib's cut copy: only its shortened showing is told.
+    QTest::newRow("text") << true;
+}
+
 void TestDxfImport::overlongLineDoesNotHang()
 {
+    QFETCH(bool, text);
     // A group value longer than dxflib's line buffer used to stop its reading in place.
-    const QByteArray entities = "0\nMTEXT\n8\n0\n10\n1\n20\n1\n30\n0\n40\n3\n1\n" + QByteArray(5000, 'y') + "\n" +
-                                line(0, 0, 10, 10);
+    const QByteArray value(5000, 'y');
+    const QByteArray entities =
+        (text ? "0\nMTEXT\n8\n0\n10\n1\n20\n1\n30\n0\n40\n3\n1\n" + value + "\n"
+              : "0\nMTEXT\n8\n" + value + "\n10\n1\n20\n1\n30\n0\n40\n3\n1\nshort\n") +
+        line(0, 0, 10, 10);
     const DxfImport::Result result = import(entities);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(itemsOf<QLineItem>(*m_handler).size(), 1);
-    QVERIFY(result.report.clamped >= 1);
+    if (!text) {
+        QVERIFY(result.report.clamped >= 1);
+        return;
+    }
+    QCOMPARE(result.report.clamped, 0);
+    QCOMPARE(result.report.textsShortened, 1);
+    const auto texts = itemsOf<QDXFGraphicsTextItem>(*m_handler);
+    QCOMPARE(texts.size(), 1);
+    QCOMPARE(texts[0]->source, QString::fromLatin1(value));
+    QVERIFY2(!DxfImport::reportText(result.report).contains(QStringLiteral("values were cut")),
+             qPrintable(DxfImport::reportText(result.report)));
+}
+
+void TestDxfImport::wholeNumbersBeyond32BitsAreTold_data()
+{
+    QTest::addColumn<QByteArray>("group");
+    QTest::addColumn<int>("bounded");
+    // dxflib would keep the low bits: colour 5.
+    QTest::newRow("colour") << QByteArray("62\n4294967301\n") << 1;
+    QTest::newRow("colour, negative") << QByteArray("62\n-4294967301\n") << 1;
+    QTest::newRow("colour in 32 bits") << QByteArray("62\n2147483647\n") << 0;
+    // A 64-bit number, as the format has it there: nothing to tell.
+    QTest::newRow("64-bit value") << QByteArray("160\n4294967301\n") << 0;
+}
+
+void TestDxfImport::wholeNumbersBeyond32BitsAreTold()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(int, bounded);
+    const DxfImport::Result result = import("0\nLINE\n8\n0\n" + group + "10\n0\n20\n0\n30\n0\n11\n5\n21\n5\n31\n0\n" +
+                                            line(0, 0, 10, 10));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.report.numbersBounded, bounded);
+    QCOMPARE(DxfImport::reportText(result.report).contains(QStringLiteral("2147483647")), bounded > 0);
+}
+
+// A file whose header follows its entities, saved over with a line drawn:
+// the header stays where it is and nothing is written into the entities.
+void TestDxfImport::saveOverAFileWhoseHeaderIsLast()
+{
+    const QByteArray entities = "0\nSECTION\n2\nENTITIES\n" + line(0, 0, 100, 50);
+    const QByteArray header = "0\nENDSEC\n0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$HANDSEED\n5\n20\n"
+                              "0\nENDSEC\n0\nEOF\n";
+    const QString path = write(m_dir->path(), QStringLiteral("header last.dxf"), entities + header);
+    QVERIFY(DxfImport::read(*m_handler, path, QRectF(0, 0, 1000, 500), 0.98).ok);
+    m_handler->addLineItem(0, 0, 10, 10, 1);
+    QString error;
+    QVERIFY2(m_handler->writeDXF(path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY2(saved.startsWith(entities) && saved.mid(entities.size()).trimmed().startsWith("0\nLINE\n"),
+             saved.constData());
+    QVERIFY2(saved.endsWith(header), saved.constData());
+
+    DXFSceneHandler reread(m_imageScene.get(), nullptr);
+    QVERIFY(DxfImport::read(reread, path, QRectF(0, 0, 1000, 500), 0.98).ok);
+    QCOMPARE(itemsOf<QLineItem>(reread).size(), 2);
 }
 
 void TestDxfImport::windowsLineEnds()

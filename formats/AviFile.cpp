@@ -131,7 +131,8 @@ void readHeaders(ChunkReader &reader, const Chunk &headers, Walk &walk)
 }
 
 // Counts the whole frames of a frame list; a chunk that runs past the list
-// or the file marks the file cut there.
+// or the file marks the file cut there. A "rec " list is read through, as
+// players read it: no call a list, however deep a damaged file nests them.
 void countFrames(ChunkReader &reader, qint64 from, qint64 to, Walk &walk)
 {
     for (qint64 at = from; at < to;) {
@@ -140,11 +141,9 @@ void countFrames(ChunkReader &reader, qint64 from, qint64 to, Walk &walk)
             walk.cut = true;
             return;
         }
-        if (chunk.listType == "rec ")
-            countFrames(reader, chunk.start + 4, chunk.start + chunk.size, walk);
-        else if (isFrame(chunk.id))
+        if (isFrame(chunk.id))
             ++walk.storedFrames;
-        at = ChunkReader::next(chunk);
+        at = chunk.listType == "rec " ? chunk.start + 4 : ChunkReader::next(chunk);
     }
 }
 

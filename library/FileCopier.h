@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QString>
 
-class QFile;
 #include <atomic>
 #include <functional>
+
+class QFile;
 
 // Copies one file into a temporary file beside the destination and renames
 // it over the destination only when the whole file arrived and is on the

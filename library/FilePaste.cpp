@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVector>
 
 #include <cerrno>
 #include <memory>
@@ -170,9 +171,15 @@ FilePaste::Report FilePaste::run(const std::atomic<bool> &cancel, const Progress
     // What a paste killed before it ended left here goes first.
     StagingFolder::removeLeftovers(m_folder);
     Run run{cancel, progress, {}, 0, 0, nullptr};
-    for (const Entry &entry : m_entries)
-        run.total += sizeOf(entry.path) + sizeOf(entry.side);
+    // Measured once: a folder's size is a walk through all it holds.
+    QVector<qint64> sizes;
+    sizes.reserve(m_entries.size());
     for (const Entry &entry : m_entries) {
+        sizes << sizeOf(entry.path) + sizeOf(entry.side);
+        run.total += sizes.last();
+    }
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const Entry &entry = m_entries.at(i);
         if (cancel.load()) {
             run.report.cancelled = true;
             break;
@@ -183,7 +190,7 @@ FilePaste::Report FilePaste::run(const std::atomic<bool> &cancel, const Progress
             continue;
         }
         if (isFolder(entry.path))
-            pasteFolder(entry.path, name, run);
+            pasteFolder(entry.path, name, sizes.at(i), run);
         else
             pasteFile(entry, name, run);
         if (run.report.cancelled)
@@ -258,7 +265,7 @@ void FilePaste::pasteFile(const Entry &entry, const QString &name, Run &run) con
 // A folder is copied whole into the staging folder and then takes its own
 // name, or the next free one, with all it holds at once: taking a name
 // never takes over a folder that exists.
-void FilePaste::pasteFolder(const QString &source, const QString &name, Run &run) const
+void FilePaste::pasteFolder(const QString &source, const QString &name, qint64 bytes, Run &run) const
 {
     Report &report = run.report;
     // A folder pasted into itself would copy its own copy without end.
@@ -277,8 +284,8 @@ void FilePaste::pasteFolder(const QString &source, const QString &name, Run &run
     }
     const qint64 start = run.done;
     const FolderCopy::Result copied =
-        FolderCopy::copy(source, staged, run.cancel, [&](qint64 bytes) { run.show(start + bytes); });
-    run.done = start + sizeOf(source);
+        FolderCopy::copy(source, staged, run.cancel, [&](qint64 written) { run.show(start + written); });
+    run.done = start + bytes;
     QString failure = copied.error;
     QString taken;
     if (copied.ok && !run.cancel.load()) {

@@ -73,7 +73,8 @@ private:
 
     QString place(const QString &from, const QString &fromSide, const QString &name, QString *failure) const;
     void pasteFile(const Entry &entry, const QString &name, Run &run) const;
-    void pasteFolder(const QString &source, const QString &name, Run &run) const;
+    // bytes: what the folder holds, as the paste's total counted it.
+    void pasteFolder(const QString &source, const QString &name, qint64 bytes, Run &run) const;
 
     QList<Entry> m_entries;
     QString m_folder;

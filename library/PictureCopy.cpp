@@ -46,11 +46,6 @@ QString PictureCopy::sideFileOf(const QString &path)
     return FilePaste::sideFileOf(path);
 }
 
-QStringList PictureCopy::sharers(const QString &target)
-{
-    return FilePaste::sharers(target);
-}
-
 PictureCopy::SideFile PictureCopy::sideFileFor(const QString &source, const QString &target, bool replacing)
 {
     const QString side = sideFileOf(source);
@@ -62,13 +57,13 @@ PictureCopy::SideFile PictureCopy::sideFileFor(const QString &source, const QStr
     // A copy beside the picture under the same base name shares its side file.
     if (FileCopier::sameFile(side, sideTarget))
         return SideFile::None;
-    return replacing && sharers(target).isEmpty() ? SideFile::Replace : SideFile::Taken;
+    return replacing && FilePaste::sharers(target).isEmpty() ? SideFile::Replace : SideFile::Taken;
 }
 
 QString PictureCopy::takenQuestion(const QString &source, const QString &target)
 {
     const QString side = QFileInfo(sideFileOf(target)).fileName();
-    const QStringList others = sharers(target);
+    const QStringList others = FilePaste::sharers(target);
     const QString why = others.isEmpty()
                             ? tr("%1 already exists, but it is the measurements file of no picture there: it may be "
                                  "a file of your own.")

@@ -34,8 +34,6 @@ public:
     static QString target(const QString &source, const QString &chosen);
     // The side file of a picture: its name up to the last "." and ".txt".
     static QString sideFileOf(const QString &path);
-    // The other pictures beside target whose side file is target's.
-    static QStringList sharers(const QString &target);
     // What becomes of the side file; replacing: the user agreed to replace
     // the picture at target.
     static SideFile sideFileFor(const QString &source, const QString &target, bool replacing);

@@ -532,9 +532,9 @@ void SimpleReport::setTemplate(const QString &name)
 QString SimpleReport::storedTemplateName(const QSettings &settings, const QString &name)
 {
     // Any part names a template; names that differ in blanks alone look the same.
+    const QStringList keys = settings.allKeys();
     for (const char *part : {"logo", "title", "subtitle", "companyDetails"}) {
         const QString prefix = QString::fromLatin1(part) + QLatin1Char('/');
-        const QStringList keys = settings.allKeys();
         for (const QString &key : keys) {
             if (key.startsWith(prefix) && key.mid(prefix.size()).simplified() == name.simplified())
                 return key.mid(prefix.size());

@@ -214,6 +214,35 @@ private slots:
         QVERIFY2(out.contains(QStringLiteral("duration=2.400000")), qPrintable(out));
     }
 
+    // Lists of frames ("rec ") nested deep in a damaged frame list are read
+    // through as players read them, each level no deeper into the check.
+    void readsThroughNestedLists()
+    {
+        QTemporaryDir dir;
+        const QByteArray bytes = recording(dir.path());
+        const int list = bytes.indexOf("movi");
+        QVERIFY(list > 4);
+        const int listEnd = list + int(qFromLittleEndian<quint32>(bytes.constData() + list - 4));
+        const QByteArray frames = bytes.mid(list + 4, listEnd - list - 4);
+        constexpr int depth = 400000;
+        QByteArray nested;
+        nested.reserve(12 * depth + frames.size());
+        char size[4];
+        for (int level = 0; level < depth; ++level) {
+            qToLittleEndian<quint32>(quint32(4 + 12 * (depth - 1 - level) + frames.size()), size);
+            nested.append("LIST").append(size, 4).append("rec ");
+        }
+        nested.append(frames);
+        QByteArray damaged = bytes.left(list + 4) + nested + bytes.mid(listEnd);
+        qToLittleEndian<quint32>(quint32(4 + nested.size()), damaged.data() + list - 4);
+        qToLittleEndian<quint32>(quint32(damaged.size() - 8), damaged.data() + 4);
+
+        const AviFile::Facts facts = inspected(dir, damaged);
+        QCOMPARE(facts.storedFrames, recordedFrames);
+        QCOMPARE(facts.frames, recordedFrames);
+        QVERIFY2(facts.finished, qPrintable(facts.problem));
+    }
+
     void missingFileSaysWhy()
     {
         QTemporaryDir dir;

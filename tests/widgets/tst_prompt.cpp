@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,6 +27,41 @@
 #include <memory>
 
 namespace {
+
+// Every kind of modal window a question can be, with the answer an end by
+// signal gives it and the Prompt function it goes through (none: one run
+// without Prompt, which the end closes all the same).
+struct AskingKind
+{
+    const char *kind;
+    const char *answer;
+    const char *function;
+};
+
+const QList<AskingKind> &askingKinds()
+{
+    static const QList<AskingKind> kinds{
+        {"information", "Ok", "information"},
+        {"warning, Ok or Cancel", "Cancel", "warning"},
+        {"question, Yes or No", "No", "question"},
+        {"critical, Retry or Close", "Close", "critical"},
+        {"message, Ok or Apply", "none", "message"},
+        {"closable warning", "Cancel", "warning"},
+        {"dialog", "rejected", "exec"},
+        {"open file", "", "openFileName"},
+        {"open files", "", "openFileNames"},
+        {"save file", "", "saveFileName"},
+        {"save file and filter", "", "saveFileNameAndFilter"},
+        {"save file, its caller asks about replacing", "", "saveFileNameUnconfirmed"},
+        {"folder", "", "existingDirectory"},
+        {"text", "not ok", "text"},
+        {"menu", "none", "menu"},
+        {"dialog run on its own", "rejected", ""},
+        {"menu run on its own", "none", ""},
+        {"modal window shown", "closed", ""},
+    };
+    return kinds;
+}
 
 // A window with a text field that has the focus and an Open command on
 // Ctrl+O, as the main window has; it notes what reaches it.
@@ -271,28 +308,30 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("answer");
-        const QList<QPair<const char *, const char *>> kinds{
-            {"information", "Ok"},
-            {"warning, Ok or Cancel", "Cancel"},
-            {"question, Yes or No", "No"},
-            {"critical, Retry or Close", "Close"},
-            {"message, Ok or Apply", "none"},
-            {"closable warning", "Cancel"},
-            {"dialog", "rejected"},
-            {"open file", ""},
-            {"open files", ""},
-            {"save file", ""},
-            {"save file and filter", ""},
-            {"save file, its caller asks about replacing", ""},
-            {"folder", ""},
-            {"text", "not ok"},
-            {"menu", "none"},
-            {"dialog run on its own", "rejected"},
-            {"menu run on its own", "none"},
-            {"modal window shown", "closed"},
-        };
-        for (const auto &kind : kinds)
-            QTest::newRow(kind.first) << QString::fromLatin1(kind.first) << QString::fromLatin1(kind.second);
+        for (const AskingKind &kind : askingKinds())
+            QTest::newRow(kind.kind) << QString::fromLatin1(kind.kind) << QString::fromLatin1(kind.answer);
+    }
+
+    // A way of asking added to Prompt without a row above would be a
+    // question a signal might leave open.
+    void everyWayOfAskingHasARow()
+    {
+        QFile header(QStringLiteral(BRELVANTA_SOURCE_ROOT "/widgets/Prompt.h"));
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        static const QRegularExpression declared(QStringLiteral("\\bstatic\\s+[\\w:<>*&\\s]+?\\b(\\w+)\\s*\\("));
+        const QSet<QString> notAsking{QStringLiteral("isEnding"),   QStringLiteral("isAsking"),
+                                      QStringLiteral("escapeAnswer"), QStringLiteral("setHandler"),
+                                      QStringLiteral("handler"),    QStringLiteral("keepAbove")};
+        QSet<QString> rowed;
+        for (const AskingKind &kind : askingKinds())
+            rowed.insert(QString::fromLatin1(kind.function));
+        QStringList missing;
+        for (auto it = declared.globalMatch(QString::fromUtf8(header.readAll())); it.hasNext();) {
+            const QString name = it.next().captured(1);
+            if (!notAsking.contains(name) && !rowed.contains(name) && !missing.contains(name))
+                missing << name;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     void endingClosesEveryModalWindow()

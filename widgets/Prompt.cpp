@@ -563,6 +563,9 @@ QString Prompt::saveFileNameAndFilter(QWidget *parent, const QString &caption, c
 QString Prompt::saveFileNameUnconfirmed(QWidget *parent, const QString &caption, const QString &folder,
                                         const QString &filter)
 {
+    if (isEnding())
+        return QString();
+    const Asking asking;
     return handler()->saveFileNameUnconfirmed(parent, caption, folder, filter);
 }
 

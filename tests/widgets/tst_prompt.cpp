@@ -283,6 +283,7 @@ private slots:
             {"open files", ""},
             {"save file", ""},
             {"save file and filter", ""},
+            {"save file, the caller asking", ""},
             {"folder", ""},
             {"text", "not ok"},
             {"menu", "none"},
@@ -353,6 +354,8 @@ private slots:
                 QString chosen;
                 return Prompt::saveFileNameAndFilter(&owner, caption, folder, filter, &chosen);
             }
+            if (kind == QLatin1String("save file, the caller asking"))
+                return Prompt::saveFileNameUnconfirmed(&owner, caption, folder, filter);
             if (kind == QLatin1String("folder"))
                 return Prompt::existingDirectory(&owner, caption, folder);
             if (kind == QLatin1String("text")) {

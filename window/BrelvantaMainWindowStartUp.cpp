@@ -464,10 +464,9 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     }
     // A copy is never ended by the close without a word: the user lets it end or stops it.
     // Ended by the system, a copy is stopped as OK would stop it: nothing half-written stays.
+    // Stopped only once every question is answered: a later Cancel keeps it running.
     const QStringList copies = runningCopies();
-    if (!copies.isEmpty() && endingOnSignal) {
-        stopCopies();
-    } else if (!copies.isEmpty()) {
+    if (!copies.isEmpty() && !endingOnSignal) {
         const QMessageBox::StandardButton answer = Prompt::warning(
             this, tr("Exit Brelvanta"),
             tr("A copy is still running:\n%1\n\nStop it and close? Nothing of the unfinished copy is kept. "
@@ -478,7 +477,6 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        stopCopies();
     }
     // A file being written beside the window is given up only when the user says so.
     const QStringList saves = runningSaves();
@@ -497,6 +495,8 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    if (!copies.isEmpty())
+        stopCopies();
     stopSaves();
     closing = true;
 

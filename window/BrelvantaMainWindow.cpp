@@ -1056,6 +1056,7 @@ void BrelvantaMainWindow::applySettings(QList<bool> changes)
     if (changes.value(5)) {
         if (endOk() && languageRestartOk()) {
             stopCopies();
+            stopSaves();
             restartForLanguage();
         } else if (languageBeforePreferences.isValid()) {
             settings.setValue(PreferenceKeys::Language, languageBeforePreferences);
@@ -1088,6 +1089,21 @@ bool BrelvantaMainWindow::languageRestartOk()
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Ok || endingOnSignal)
             return false;
+    }
+    // Asked last: none is put in place while asked about, and none stays held after a Cancel.
+    const QStringList saves = runningSaves();
+    if (!saves.isEmpty()) {
+        holdSaves(true);
+        const QMessageBox::StandardButton answer = Prompt::warning(
+            this, tr("Change Language"),
+            tr("A file is still being written:\n%1\n\nStop it and restart in the new language? It is not written, "
+               "and a file of that name keeps what it had. Cancel lets it finish and keeps the language.")
+                .arg(saves.join(QLatin1Char('\n'))),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok || endingOnSignal) {
+            holdSaves(false);
+            return false;
+        }
     }
     return true;
 }

@@ -392,8 +392,8 @@ public:
     // Asks before the program ends or restarts with unsaved measurements;
     // true when it may.
     bool endOk();
-    // Asks before a language restart ends a copy under way or the report's
-    // typed text; true when it may.
+    // Asks before a language restart ends a copy under way, a file being
+    // written beside the window or the report's typed text; true when it may.
     bool languageRestartOk();
     // Puts an image into the current scene and shows the still-picture view;
     // keepingZoom leaves the view's zoom and size as they are.

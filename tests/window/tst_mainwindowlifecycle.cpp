@@ -559,6 +559,55 @@ private slots:
         }
     }
 
+    // The close asks about a copy under way and then about a picture on its
+    // way to the disk: a Cancel to the second stops neither, and the copy
+    // ends whole.
+    void closeStopsNothingBeforeTheLastAnswer()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        const SimulatedCaptureScope devices(QStringLiteral("Scope=640x480"), QString());
+        std::unique_ptr<MainWindowCameraControls> w;
+        QVERIFY(ProgramStart::startLive(w));
+        const QString folder = w->currentFolder;
+        const QString target = env.root() + QStringLiteral("/target/");
+        QVERIFY(QDir().mkpath(target));
+        const qint64 size = 16 << 20;
+        const QString video = QStringLiteral("V31052017_142305.avi");
+        {
+            QFile file(folder + video);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        QSemaphore reached;
+        BrelvantaCopierWorker::setChunkHook([&reached] {
+            reached.release();
+            QThread::msleep(200);
+        });
+        w->picturesWidget->pasteInto(target, {folder + video}, false);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        {
+            HeldDisk disk;
+            QTest::mouseClick(w->captureBar->captureImageButton, Qt::LeftButton);
+            QVERIFY(disk.started.tryAcquire(1, 10000));
+            prompt.buttons.enqueue(QMessageBox::Ok);
+            prompt.buttons.enqueue(QMessageBox::Cancel);
+            QVERIFY(!w->close());
+            QVERIFY(w->isVisible());
+            QStringList asked;
+            for (const FakePrompt::Message &message : qAsConst(prompt.messages))
+                asked << message.text.section(QLatin1Char('\n'), 0, 0);
+            QCOMPARE(asked, (QStringList{QStringLiteral("A copy is still running:"),
+                                         QStringLiteral("A file is still being written:")}));
+            QVERIFY(!w->runningCopies().isEmpty());
+            disk.go.release();
+            QTRY_VERIFY(w->runningSaves().isEmpty());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(w->runningCopies().isEmpty(), 30000);
+        BrelvantaCopierWorker::setChunkHook({});
+        QCOMPARE(QFileInfo(target + video).size(), size);
+    }
+
     void languageChangeRestartsAfterSavingTheState()
     {
         TestEnvironment env;

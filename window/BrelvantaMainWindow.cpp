@@ -1090,22 +1090,11 @@ bool BrelvantaMainWindow::languageRestartOk()
         if (answer != QMessageBox::Ok || endingOnSignal)
             return false;
     }
-    // Asked last: none is put in place while asked about, and none stays held after a Cancel.
-    const QStringList saves = runningSaves();
-    if (!saves.isEmpty()) {
-        holdSaves(true);
-        const QMessageBox::StandardButton answer = Prompt::warning(
-            this, tr("Change Language"),
-            tr("A file is still being written:\n%1\n\nStop it and restart in the new language? It is not written, "
-               "and a file of that name keeps what it had. Cancel lets it finish and keeps the language.")
-                .arg(saves.join(QLatin1Char('\n'))),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok || endingOnSignal) {
-            holdSaves(false);
-            return false;
-        }
-    }
-    return true;
+    // Asked last: the saves are held from their question on.
+    return savesMayBeStopped(
+        tr("Change Language"),
+        tr("A file is still being written:\n%1\n\nStop it and restart in the new language? It is not written, "
+           "and a file of that name keeps what it had. Cancel lets it finish and keeps the language."));
 }
 
 void BrelvantaMainWindow::restartForLanguage()

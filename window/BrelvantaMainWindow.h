@@ -389,6 +389,10 @@ public:
     void stopSaves();
     // While the saves are asked about, none puts its file in place.
     void holdSaves(bool on);
+    // Asks whether the files still being written (the %1 of the question)
+    // may be given up; true when none is, or the user agreed: they stay
+    // held then, until stopped.
+    bool savesMayBeStopped(const QString &title, const QString &question);
     // Asks before the program ends or restarts with unsaved measurements;
     // true when it may.
     bool endOk();

@@ -479,21 +479,12 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
         }
     }
     // A file being written beside the window is given up only when the user says so.
-    const QStringList saves = runningSaves();
-    if (!saves.isEmpty() && !endingOnSignal) {
-        // None is put in place while asked about: OK keeps its word.
-        holdSaves(true);
-        const QMessageBox::StandardButton answer = Prompt::warning(
-            this, tr("Exit Brelvanta"),
-            tr("A file is still being written:\n%1\n\nStop it and close? It is not written, and a file of that "
-               "name keeps what it had. Cancel lets it finish.")
-                .arg(saves.join(QLatin1Char('\n'))),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok) {
-            holdSaves(false);
-            event->ignore();
-            return;
-        }
+    if (!endingOnSignal
+        && !savesMayBeStopped(tr("Exit Brelvanta"),
+                              tr("A file is still being written:\n%1\n\nStop it and close? It is not written, and a "
+                                 "file of that name keeps what it had. Cancel lets it finish."))) {
+        event->ignore();
+        return;
     }
     if (!copies.isEmpty())
         stopCopies();

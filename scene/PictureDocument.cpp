@@ -150,6 +150,12 @@ void PictureDocument::renameShownMagnification(const QString &magnification)
         m_shownMagnification = magnification;
 }
 
+void PictureDocument::keepShownMagnification(const QString &magnification)
+{
+    if (!m_shownKeys && m_shownMagnification.isNull())
+        m_shownMagnification = magnification;
+}
+
 void PictureDocument::forgetShownPicture()
 {
     m_shownKeys = false;

@@ -67,6 +67,10 @@ public:
     // The picture on display was calibrated anew in this magnification: a
     // save names it, whatever the picture said before.
     void renameShownMagnification(const QString &magnification);
+    // Another magnification comes in force while the picture stays on
+    // display: one that says nothing (a frozen frame) keeps naming this
+    // one, which it was measured in.
+    void keepShownMagnification(const QString &magnification);
     void forgetShownPicture();
     // The description of a save of the picture on display, from one of the camera's.
     ImageTextKeys::Description shownDescription(ImageTextKeys::Description camera) const;

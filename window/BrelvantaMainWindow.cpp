@@ -1056,6 +1056,7 @@ void BrelvantaMainWindow::applySettings(QList<bool> changes)
     if (changes.value(5)) {
         if (endOk() && languageRestartOk()) {
             stopCopies();
+            stopSaves();
             restartForLanguage();
         } else if (languageBeforePreferences.isValid()) {
             settings.setValue(PreferenceKeys::Language, languageBeforePreferences);
@@ -1089,7 +1090,11 @@ bool BrelvantaMainWindow::languageRestartOk()
         if (answer != QMessageBox::Ok || endingOnSignal)
             return false;
     }
-    return true;
+    // Asked last: the saves are held from their question on.
+    return savesMayBeStopped(
+        tr("Change Language"),
+        tr("A file is still being written:\n%1\n\nStop it and restart in the new language? It is not written, "
+           "and a file of that name keeps what it had. Cancel lets it finish and keeps the language."));
 }
 
 void BrelvantaMainWindow::restartForLanguage()

@@ -389,11 +389,15 @@ public:
     void stopSaves();
     // While the saves are asked about, none puts its file in place.
     void holdSaves(bool on);
+    // Asks whether the files still being written (the %1 of the question)
+    // may be given up; true when none is, or the user agreed: they stay
+    // held then, until stopped.
+    bool savesMayBeStopped(const QString &title, const QString &question);
     // Asks before the program ends or restarts with unsaved measurements;
     // true when it may.
     bool endOk();
-    // Asks before a language restart ends a copy under way or the report's
-    // typed text; true when it may.
+    // Asks before a language restart ends a copy under way, a file being
+    // written beside the window or the report's typed text; true when it may.
     bool languageRestartOk();
     // Puts an image into the current scene and shows the still-picture view;
     // keepingZoom leaves the view's zoom and size as they are.

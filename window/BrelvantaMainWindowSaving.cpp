@@ -75,6 +75,22 @@ void BrelvantaMainWindow::holdSaves(bool on)
         save->hold(on);
 }
 
+bool BrelvantaMainWindow::savesMayBeStopped(const QString &title, const QString &question)
+{
+    const QStringList saves = runningSaves();
+    if (saves.isEmpty())
+        return true;
+    // None is put in place while asked about: OK keeps its word.
+    holdSaves(true);
+    const bool stop = Prompt::warning(this, title, question.arg(saves.join(QLatin1Char('\n'))),
+                                      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+                          == QMessageBox::Ok
+                      && !endingOnSignal;
+    if (!stop)
+        holdSaves(false);
+    return stop;
+}
+
 // ---------------------------------------------------------------------------
 // The measurements a save writes: marked saved once the file is in place,
 // and only while nothing changed since the save took them.

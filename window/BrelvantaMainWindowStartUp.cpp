@@ -464,10 +464,9 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     }
     // A copy is never ended by the close without a word: the user lets it end or stops it.
     // Ended by the system, a copy is stopped as OK would stop it: nothing half-written stays.
+    // Stopped only once every question is answered: a later Cancel keeps it running.
     const QStringList copies = runningCopies();
-    if (!copies.isEmpty() && endingOnSignal) {
-        stopCopies();
-    } else if (!copies.isEmpty()) {
+    if (!copies.isEmpty() && !endingOnSignal) {
         const QMessageBox::StandardButton answer = Prompt::warning(
             this, tr("Exit Brelvanta"),
             tr("A copy is still running:\n%1\n\nStop it and close? Nothing of the unfinished copy is kept. "
@@ -478,25 +477,17 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        stopCopies();
     }
     // A file being written beside the window is given up only when the user says so.
-    const QStringList saves = runningSaves();
-    if (!saves.isEmpty() && !endingOnSignal) {
-        // None is put in place while asked about: OK keeps its word.
-        holdSaves(true);
-        const QMessageBox::StandardButton answer = Prompt::warning(
-            this, tr("Exit Brelvanta"),
-            tr("A file is still being written:\n%1\n\nStop it and close? It is not written, and a file of that "
-               "name keeps what it had. Cancel lets it finish.")
-                .arg(saves.join(QLatin1Char('\n'))),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok) {
-            holdSaves(false);
-            event->ignore();
-            return;
-        }
+    if (!endingOnSignal
+        && !savesMayBeStopped(tr("Exit Brelvanta"),
+                              tr("A file is still being written:\n%1\n\nStop it and close? It is not written, and a "
+                                 "file of that name keeps what it had. Cancel lets it finish."))) {
+        event->ignore();
+        return;
     }
+    if (!copies.isEmpty())
+        stopCopies();
     stopSaves();
     closing = true;
 

@@ -10,6 +10,7 @@
 #include "imaging/LensCorrection.h"
 #include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
+#include "scene/PictureDocument.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/Prompt.h"
 #include "widgets/VereviduZiveziv.h"
@@ -393,6 +394,8 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
     }
     // The entry holds the head's calibration; setCalibration brings it in
     // force and measures the items in it.
+    if (stillKept)
+        pictureDocument->keepShownMagnification(magnificationEntryName(sceneData.magnificationIndex));
     sceneData.magnificationIndex = index;
     sceneData.calibrated = true;
     magnificationGroup->actions().at(index)->setChecked(true);

@@ -851,6 +851,16 @@ This goes on once the file is in place. Cancel goes back to the window while the
 
 Es geht weiter, sobald die Datei vollständig abgelegt ist. Abbrechen kehrt zum Fenster zurück, während das Speichern weiterläuft.</translation>
     </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and restart in the new language? It is not written, and a file of that name keeps what it had. Cancel lets it finish and keeps the language.</source>
+        <translation>Eine Datei wird noch geschrieben:
+%1
+
+Sie beenden und in der neuen Sprache neu starten? Sie wird nicht geschrieben, und eine Datei dieses Namens behält ihren Inhalt. Abbrechen lässt sie zu Ende schreiben und behält die Sprache.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

@@ -851,6 +851,16 @@ This goes on once the file is in place. Cancel goes back to the window while the
 
 Esto continúa una vez que el archivo esté en su lugar. Cancelar vuelve a la ventana mientras el guardado continúa.</translation>
     </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and restart in the new language? It is not written, and a file of that name keeps what it had. Cancel lets it finish and keeps the language.</source>
+        <translation>Todavía se está escribiendo un archivo:
+%1
+
+¿Detenerlo y reiniciar en el nuevo idioma? No se escribe, y un archivo con ese nombre conserva lo que tenía. Cancelar deja que termine y mantiene el idioma.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

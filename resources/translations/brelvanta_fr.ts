@@ -851,6 +851,16 @@ This goes on once the file is in place. Cancel goes back to the window while the
 
 La suite vient une fois le fichier en place. Annuler revient à la fenêtre pendant que l&apos;enregistrement continue.</translation>
     </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and restart in the new language? It is not written, and a file of that name keeps what it had. Cancel lets it finish and keeps the language.</source>
+        <translation>Un fichier est encore en cours d&apos;écriture :
+%1
+
+L&apos;arrêter et redémarrer dans la nouvelle langue ? Il n&apos;est pas écrit, et un fichier de ce nom garde ce qu&apos;il contenait. Annuler le laisse se terminer et garde la langue.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

@@ -851,6 +851,16 @@ This goes on once the file is in place. Cancel goes back to the window while the
 
 Действие продолжится, когда файл будет на месте. «Отмена» возвращает в окно, а сохранение продолжается.</translation>
     </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and restart in the new language? It is not written, and a file of that name keeps what it had. Cancel lets it finish and keeps the language.</source>
+        <translation>Файл ещё записывается:
+%1
+
+Остановить его и перезапустить программу на новом языке? Он не будет записан, а файл с этим именем сохранит прежнее содержимое. «Отмена» даёт ему завершиться и сохраняет язык.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

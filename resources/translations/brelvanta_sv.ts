@@ -851,6 +851,16 @@ This goes on once the file is in place. Cancel goes back to the window while the
 
 Det fortsätter när filen är på plats. Avbryt går tillbaka till fönstret medan sparandet fortsätter.</translation>
     </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and restart in the new language? It is not written, and a file of that name keeps what it had. Cancel lets it finish and keeps the language.</source>
+        <translation>En fil skrivs fortfarande:
+%1
+
+Stoppa den och starta om på det nya språket? Den skrivs inte, och en fil med det namnet behåller sitt innehåll. Avbryt låter den bli klar och behåller språket.</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

@@ -851,6 +851,16 @@ This goes on once the file is in place. Cancel goes back to the window while the
 
 文件就位后继续。“取消”返回窗口，保存继续进行。</translation>
     </message>
+    <message>
+        <source>A file is still being written:
+%1
+
+Stop it and restart in the new language? It is not written, and a file of that name keeps what it had. Cancel lets it finish and keeps the language.</source>
+        <translation>仍有文件正在写入：
+%1
+
+停止它并以新语言重新启动吗？该文件不会写入，同名文件保留原有内容。取消则让其完成并保留当前语言。</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaMeasurementsHandler</name>

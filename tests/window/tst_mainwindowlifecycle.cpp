@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "HeldDisk.h"
 #include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
 #include "SyntheticAudioScope.h"
@@ -37,6 +38,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
@@ -414,10 +416,11 @@ private slots:
             QVERIFY(!w->sceneData.saved);
     }
 
-    // The restart a language change needs would cut a copy under way and
-    // drop what the user typed into the report: it asks first. Cancel leaves
-    // the copy running, the report as it was and the language; Ok stops the
-    // copy, keeping nothing of it, and restarts.
+    // The restart a language change needs would cut a copy under way or a
+    // picture on its way to the disk, and drop what the user typed into the
+    // report: it asks first. Cancel leaves the copy or the save running, the
+    // report as it was and the language; Ok stops the copy or the save,
+    // keeping nothing of it, and restarts.
     void languageChangeAsksFirst_data()
     {
         QTest::addColumn<QString>("work");
@@ -425,10 +428,12 @@ private slots:
         QTest::addColumn<QString>("question"); // empty: none
         const QString copying = QStringLiteral("A copy is still running:");
         const QString report = QStringLiteral("The report's ID, name and notes are not kept");
+        const QString writing = QStringLiteral("A file is still being written:");
         for (const auto answer : {QMessageBox::Cancel, QMessageBox::Ok}) {
             const char *said = answer == QMessageBox::Ok ? "Ok" : "Cancel";
             QTest::addRow("a video being exported, %s", said) << "export" << answer << copying;
             QTest::addRow("a paste, %s", said) << "paste" << answer << copying;
+            QTest::addRow("a captured picture being written, %s", said) << "capture" << answer << writing;
             QTest::addRow("the report's ID typed, %s", said) << "ID" << answer << report;
             QTest::addRow("the report's name typed, %s", said) << "name" << answer << report;
             QTest::addRow("the report's notes typed, %s", said) << "notes" << answer << report;
@@ -444,10 +449,26 @@ private slots:
         TestEnvironment env;
         FakePrompt prompt;
         SettingsFile().setValue("Language/Select Language", 0);
-        auto w = startWindow();
-        w->show();
+        std::optional<SimulatedCaptureScope> devices;
+        std::unique_ptr<MainWindowCameraControls> w;
+        if (work == QLatin1String("capture")) {
+            devices.emplace(QStringLiteral("Scope=640x480"), QString());
+            QVERIFY(ProgramStart::startLive(w));
+        } else {
+            w = startWindow();
+            w->show();
+        }
         const QString folder = w->currentFolder;
         QVERIFY(!folder.isEmpty());
+        const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        // The captured picture held on its way to the disk, through the questions.
+        std::optional<HeldDisk> disk;
+        if (work == QLatin1String("capture")) {
+            disk.emplace();
+            QTest::mouseClick(w->captureBar->captureImageButton, Qt::LeftButton);
+            QVERIFY(disk->started.tryAcquire(1, 10000));
+            QVERIFY(!w->runningSaves().isEmpty());
+        }
         const QString target = env.root() + QStringLiteral("/target/");
         QVERIFY(QDir().mkpath(target));
         // A copy of sixteen chunks, each held a moment: it runs through the questions.
@@ -470,7 +491,8 @@ private slots:
             w->picturesWidget->pasteInto(target, {folder + video}, false);
         }
         ReportAttributes *report = nullptr;
-        if (work != QLatin1String("export") && work != QLatin1String("paste")) {
+        const bool copying = work == QLatin1String("export") || work == QLatin1String("paste");
+        if (!copying && !disk) {
             w->ui->actionCreate_Report->trigger();
             report = w->reportWindow;
             QVERIFY(report && report->isVisible());
@@ -480,7 +502,7 @@ private slots:
                 QTest::keyClicks(report->nameField(), QStringLiteral("Ana Ruiz"));
             else if (work == QLatin1String("notes"))
                 QTest::keyClicks(report->notesEditor(), QStringLiteral("Nailfold, left ring finger"));
-        } else {
+        } else if (copying) {
             QVERIFY(reached.tryAcquire(1, 10000));
             QVERIFY(!w->runningCopies().isEmpty());
         }
@@ -517,6 +539,14 @@ private slots:
                      typed);
             return;
         }
+        if (disk) {
+            disk->go.release();
+            QTRY_VERIFY(w->runningSaves().isEmpty());
+            // Stopped, the picture is in no file; left to finish, it is in place.
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(),
+                     filesBefore.size() + (restarted ? 0 : 1));
+            return;
+        }
         if (restarted) {
             // Stopped, the copy leaves nothing behind.
             QVERIFY(w->runningCopies().isEmpty());
@@ -527,6 +557,55 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(w->runningCopies().isEmpty(), 30000);
             QCOMPARE(QFileInfo(target + video).size(), size);
         }
+    }
+
+    // The close asks about a copy under way and then about a picture on its
+    // way to the disk: a Cancel to the second stops neither, and the copy
+    // ends whole.
+    void closeStopsNothingBeforeTheLastAnswer()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        const SimulatedCaptureScope devices(QStringLiteral("Scope=640x480"), QString());
+        std::unique_ptr<MainWindowCameraControls> w;
+        QVERIFY(ProgramStart::startLive(w));
+        const QString folder = w->currentFolder;
+        const QString target = env.root() + QStringLiteral("/target/");
+        QVERIFY(QDir().mkpath(target));
+        const qint64 size = 16 << 20;
+        const QString video = QStringLiteral("V31052017_142305.avi");
+        {
+            QFile file(folder + video);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        QSemaphore reached;
+        BrelvantaCopierWorker::setChunkHook([&reached] {
+            reached.release();
+            QThread::msleep(200);
+        });
+        w->picturesWidget->pasteInto(target, {folder + video}, false);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        {
+            HeldDisk disk;
+            QTest::mouseClick(w->captureBar->captureImageButton, Qt::LeftButton);
+            QVERIFY(disk.started.tryAcquire(1, 10000));
+            prompt.buttons.enqueue(QMessageBox::Ok);
+            prompt.buttons.enqueue(QMessageBox::Cancel);
+            QVERIFY(!w->close());
+            QVERIFY(w->isVisible());
+            QStringList asked;
+            for (const FakePrompt::Message &message : qAsConst(prompt.messages))
+                asked << message.text.section(QLatin1Char('\n'), 0, 0);
+            QCOMPARE(asked, (QStringList{QStringLiteral("A copy is still running:"),
+                                         QStringLiteral("A file is still being written:")}));
+            QVERIFY(!w->runningCopies().isEmpty());
+            disk.go.release();
+            QTRY_VERIFY(w->runningSaves().isEmpty());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(w->runningCopies().isEmpty(), 30000);
+        BrelvantaCopierWorker::setChunkHook({});
+        QCOMPARE(QFileInfo(target + video).size(), size);
     }
 
     void languageChangeRestartsAfterSavingTheState()

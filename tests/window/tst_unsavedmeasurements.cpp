@@ -465,6 +465,60 @@ private slots:
             QVERIFY2(keys.contains(QLatin1String("D1")) && !keys.contains(QLatin1String("D2")), qPrintable(keys));
     }
 
+    // The head reports a magnification while a frozen frame holds a line not
+    // yet saved, measured in another one the user chose, and the user keeps
+    // the frame: a save of it names the magnification it is measured in.
+    void aKeptFrameKeepsItsMagnification()
+    {
+        m_head = std::make_unique<HeadSimulator>(HeadSimulator::Visca);
+        QVERIFY(m_head->start());
+        qputenv(SerialPortCatalog::environmentVariable(), m_head->portPath().toLocal8Bit());
+        QVERIFY(ProgramStart::startLive(m_window, ProgramStart::Shown::Maximized, [](MainWindowCameraControls &w) {
+            w.cameraHeadTiming = HeadSimulator::patientTiming();
+        }));
+        MainWindowCameraControls &w = *m_window;
+        // The head is looked for in the focus-stacking mode.
+        w.toolPanel->focusStackingButton->show();
+        QTest::mouseClick(w.toolPanel->focusStackingButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w.cameraHeadPresent, 10000);
+        const QList<QAction *> entries = w.magnificationGroup->actions();
+        const auto low = std::find_if(entries.cbegin(), entries.cend(),
+                                      [](const QAction *entry) { return entry->text().contains(QLatin1String("Low")); });
+        QVERIFY(low != entries.cend());
+        (*low)->trigger();
+        QTest::keyClick(&w, Qt::Key_Space);
+        QCOMPARE(w.imageMode, 1);
+        QVERIFY(drawDistance(QPointF(300, 400), QPointF(900, 400)));
+        const QString shown = w.magnificationLabel->text();
+        QCOMPARE(shown, QStringLiteral("Magnification: Low"));
+        const QString length = w.measurementTable->text(0, 2);
+        const double measuredIn = w.sceneData.calibration;
+
+        m_prompt->messages.clear();
+        m_prompt->buttons.enqueue(QMessageBox::Cancel);
+        emit w.cameraControls->setAutoCalibration(12.0, 5.0, 1);
+        QCOMPARE(measurementQuestions().size(), 1);
+        QCOMPARE(w.imageMode, 1);
+        QCOMPARE(w.magnificationLabel->text(), shown);
+        QCOMPARE(w.measurementTable->text(0, 2), length);
+
+        // The capture bar's Save Image.
+        QTest::mouseClick(w.captureBar->saveImageButton, Qt::LeftButton);
+        QTRY_VERIFY(w.runningSaves().isEmpty());
+        QCOMPARE(files().size(), 1);
+        const QImage stored = readBack(w.currentFolder + files().first());
+        QCOMPARE(stored.text("Magnification"), QStringLiteral("Low"));
+        ImageCalibration calibration;
+        QVERIFY(ImageTextKeys::readCalibration(stored, &calibration));
+        QCOMPARE(calibration.unit, QStringLiteral("mm"));
+        // Six significant digits are stored.
+        QVERIFY2(qAbs(calibration.calibration - measuredIn) < 1e-5 * measuredIn,
+                 qPrintable(QString::number(calibration.calibration, 'g', 12)));
+        MeasurementTableView table;
+        PictureTableKeys::readTable(stored, table.rows());
+        QCOMPARE(table.text(0, 2), length);
+    }
+
     // Ctrl+S held on its way to the disk: the window goes on taking input,
     // the measurements count as saved once the file is whole and in place,
     // and only when nothing changed meanwhile; leaving meanwhile waits for

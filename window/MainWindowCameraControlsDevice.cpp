@@ -563,7 +563,14 @@ void MainWindowCameraControls::restartSoftware()
     // Kept, the measurements can be saved before the program is ended.
     if (!endOk())
         return;
+    const bool wasSaved = sceneData.saved;
     sceneData.saved = true;
+    // The close still asks about a copy or a file being written: refused
+    // there, nothing restarts and nothing is cut.
+    if (!close()) {
+        sceneData.saved = wasSaved;
+        return;
+    }
     for (QWidget *widget : QApplication::topLevelWidgets())
         widget->close();
     QCoreApplication::exit(RestartExitCode);

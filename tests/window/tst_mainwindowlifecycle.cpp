@@ -562,8 +562,16 @@ private slots:
     // The close asks about a copy under way and then about a picture on its
     // way to the disk: a Cancel to the second stops neither, and the copy
     // ends whole.
+    void closeStopsNothingBeforeTheLastAnswer_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("closed") << false;
+        QTest::newRow("restart after an error") << true;
+    }
+
     void closeStopsNothingBeforeTheLastAnswer()
     {
+        QFETCH(bool, restart);
         TestEnvironment env;
         FakePrompt prompt;
         const SimulatedCaptureScope devices(QStringLiteral("Scope=640x480"), QString());
@@ -590,13 +598,26 @@ private slots:
             HeldDisk disk;
             QTest::mouseClick(w->captureBar->captureImageButton, Qt::LeftButton);
             QVERIFY(disk.started.tryAcquire(1, 10000));
+            if (restart)
+                prompt.buttons.enqueue(QMessageBox::Ok); // the error's notice
             prompt.buttons.enqueue(QMessageBox::Ok);
             prompt.buttons.enqueue(QMessageBox::Cancel);
-            QVERIFY(!w->close());
+            if (restart) {
+                QTimer::singleShot(0, w.get(), [&w] {
+                    w->restartSoftware();
+                    // Still running: the loop ends here.
+                    QTimer::singleShot(0, w.get(), [] { QCoreApplication::exit(-1); });
+                });
+                QCOMPARE(qApp->exec(), -1);
+            } else {
+                QVERIFY(!w->close());
+            }
             QVERIFY(w->isVisible());
             QStringList asked;
-            for (const FakePrompt::Message &message : qAsConst(prompt.messages))
-                asked << message.text.section(QLatin1Char('\n'), 0, 0);
+            for (const FakePrompt::Message &message : qAsConst(prompt.messages)) {
+                if (message.title != QLatin1String("System Error!"))
+                    asked << message.text.section(QLatin1Char('\n'), 0, 0);
+            }
             QCOMPARE(asked, (QStringList{QStringLiteral("A copy is still running:"),
                                          QStringLiteral("A file is still being written:")}));
             QVERIFY(!w->runningCopies().isEmpty());

@@ -146,6 +146,8 @@ signals:
 protected:
     // Told before an edit changes its items (the overlay of a file keeps what they were).
     virtual void beforeEdit(const DXFEditAction &action);
+    // The items edited with item, itself first: all that its entity of a file draws.
+    virtual QList<QGraphicsItem *> wholeEntityOf(QGraphicsItem *item) const { return {item}; }
     // Puts a new top-level item into the drawing.
     void addToDrawing(QGraphicsItem *item);
     // The same for a plain stroke read from a file, painted with the others of its pen.

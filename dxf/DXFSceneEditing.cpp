@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QRubberBand>
+#include <QSet>
 #include <QtMath>
 
 #include <cmath>
@@ -352,8 +353,7 @@ void DXFScene::restoreItemPen(QGraphicsItem *item)
 void DXFScene::restoreSelectionPens()
 {
     for (QGraphicsItem *item : qAsConst(m_selection))
-        if (m_items.contains(item))
-            restoreItemPen(item);
+        restoreItemPen(item);
 }
 
 void DXFScene::removeRubberBand()
@@ -416,10 +416,12 @@ void DXFScene::mousePress(QGraphicsSceneMouseEvent *event)
             editMode = MoveItem;
             m_moving = true;
             m_lastPoint = p;
-            highlightItem(item);
         }
         m_moved = false;
-        m_selection = {item};
+        m_selection = resize ? QList<QGraphicsItem *>{item} : wholeEntityOf(item);
+        if (!resize)
+            for (QGraphicsItem *own : qAsConst(m_selection))
+                highlightItem(own);
         recordEdit({m_selection, m_savedPens, resize ? Geometry : Snapshot});
         break;
     }
@@ -670,13 +672,22 @@ void DXFScene::cropActivated(const QPointF &point)
         Qt::DescendingOrder);
     m_rubberBand->hide();
     QList<QGraphicsItem *> collected;
+    QSet<QGraphicsItem *> drawing(m_items.cbegin(), m_items.cend());
+    QSet<QGraphicsItem *> chosen;
     for (QGraphicsItem *item : found) {
         if (!item->isVisible() || item == m_rubberProxy)
             continue;
-        collected.append(item);
-        if (m_items.contains(item)) {
-            highlightItem(item);
-            m_selection.append(item);
+        if (!drawing.contains(item)) {
+            collected.append(item);
+            continue;
+        }
+        for (QGraphicsItem *own : wholeEntityOf(item)) {
+            if (chosen.contains(own) || !own->isVisible())
+                continue;
+            chosen.insert(own);
+            collected.append(own);
+            highlightItem(own);
+            m_selection.append(own);
         }
     }
     if (m_selection.isEmpty()) {

@@ -161,8 +161,12 @@ void DXFSceneHandler::adopt(DxfItemMaker::Items &made, size_t from, size_t to)
     for (size_t i = from; i < to; ++i) {
         DxfItemMaker::Made &one = made.list[i];
         addToDrawing(one.item);
-        if (one.origin.entity >= 0)
+        if (one.origin.entity >= 0) {
             m_origins.insert(one.item, one.origin);
+            if (!m_byEntity.empty() && m_byEntity.back().first > one.origin.entity)
+                m_byEntitySorted = false;
+            m_byEntity.emplace_back(one.origin.entity, one.item);
+        }
         if (one.stroke)
             batchStroke(one.item);
         else
@@ -209,19 +213,20 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error)
             *error = outcome.error;
         return false;
     }
-    takeSavedFile(plan, outcome.saved);
+    takeSavedFile(outcome.produced, outcome.saved);
     return true;
 }
 
-void DXFSceneHandler::takeSavedFile(const DxfDrawingWriter::Plan &plan, const std::shared_ptr<const DxfSource> &saved)
+void DXFSceneHandler::takeSavedFile(const QVector<DxfDrawingWriter::Produced> &produced,
+                                    const std::shared_ptr<const DxfSource> &saved)
 {
     if (!saved)
         return;
     const int before = m_source ? m_source->entities.size() : 0;
     QVector<int> moved(before, -1);
     QHash<const QGraphicsItem *, DxfOrigin> origins;
-    for (int n = 0; n < plan.produced.size(); ++n) {
-        const DxfDrawingWriter::Produced &entity = plan.produced.at(n);
+    for (int n = 0; n < produced.size(); ++n) {
+        const DxfDrawingWriter::Produced &entity = produced.at(n);
         if (entity.oldEntity >= 0 && entity.oldEntity < before)
             moved[entity.oldEntity] = n;
         else if (entity.item)
@@ -234,6 +239,11 @@ void DXFSceneHandler::takeSavedFile(const DxfDrawingWriter::Plan &plan, const st
             origins.insert(it.key(), DxfOrigin{moved.at(entity), it->layer, it->colour});
     }
     m_origins = origins;
+    m_byEntity.clear();
+    m_byEntity.reserve(size_t(m_origins.size()));
+    for (auto it = m_origins.cbegin(); it != m_origins.cend(); ++it)
+        m_byEntity.emplace_back(it->entity, const_cast<QGraphicsItem *>(it.key()));
+    m_byEntitySorted = false;
     // Every item is now as the file has it.
     m_asRead.clear();
     m_source = saved;
@@ -241,13 +251,29 @@ void DXFSceneHandler::takeSavedFile(const DxfDrawingWriter::Plan &plan, const st
 
 void DXFSceneHandler::beforeEdit(const DXFEditAction &action)
 {
-    // What the items read from the file were before their first edit.
+    // What the items read from the file were before their first edit. A
+    // deletion hides its items before it is told (its step shows them again).
     for (QGraphicsItem *item : action.items) {
         if (!item || m_asRead.contains(item) || !m_origins.contains(item))
             continue;
         const QPen pen = action.savedPens.contains(item) ? action.savedPens.value(item) : drawnPen(item);
-        m_asRead.insert(item, AsRead{DxfDrawingWriter::signature(*this, item, pen), pen.color()});
+        m_asRead.insert(item, AsRead{DxfDrawingWriter::signature(*this, item), pen.color(), item->pos(),
+                                     action.kind == Show || item->isVisible()});
     }
+}
+
+DXFSceneHandler::Change DXFSceneHandler::changeOf(QGraphicsItem *item) const
+{
+    Change change;
+    change.visible = item->isVisible();
+    change.colour = drawnPen(item).color();
+    const auto found = m_asRead.constFind(item);
+    if (found == m_asRead.constEnd())
+        return change;
+    change.moved = item->pos() - found->position;
+    change.reshaped = DxfDrawingWriter::signature(*this, item) != found->signature;
+    change.recoloured = change.colour != found->colour;
+    return change;
 }
 
 bool DXFSceneHandler::isAsRead(QGraphicsItem *item) const
@@ -255,13 +281,71 @@ bool DXFSceneHandler::isAsRead(QGraphicsItem *item) const
     const auto found = m_asRead.constFind(item);
     if (found == m_asRead.constEnd())
         return true;
-    return DxfDrawingWriter::signature(*this, item, drawnPen(item)) == found->signature;
+    const Change change = changeOf(item);
+    return change.visible == found->visible && change.moved.isNull() && !change.reshaped && !change.recoloured;
 }
 
 QColor DXFSceneHandler::colourAsRead(QGraphicsItem *item) const
 {
     const auto found = m_asRead.constFind(item);
     return found == m_asRead.constEnd() ? drawnPen(item).color() : found->colour;
+}
+
+QVector<int> DXFSceneHandler::editedEntities() const
+{
+    QVector<int> entities;
+    entities.reserve(m_asRead.size());
+    for (auto it = m_asRead.cbegin(); it != m_asRead.cend(); ++it) {
+        const int entity = m_origins.value(it.key()).entity;
+        if (entity >= 0 && !isAsRead(const_cast<QGraphicsItem *>(it.key())))
+            entities << entity;
+    }
+    std::sort(entities.begin(), entities.end());
+    entities.erase(std::unique(entities.begin(), entities.end()), entities.end());
+    return entities;
+}
+
+void DXFSceneHandler::indexEntities() const
+{
+    if (m_byEntitySorted)
+        return;
+    std::stable_sort(m_byEntity.begin(), m_byEntity.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    m_byEntitySorted = true;
+}
+
+QList<QGraphicsItem *> DXFSceneHandler::itemsOfEntity(int entity) const
+{
+    indexEntities();
+    QList<QGraphicsItem *> own;
+    auto it = std::lower_bound(m_byEntity.cbegin(), m_byEntity.cend(), entity,
+                               [](const auto &a, int e) { return a.first < e; });
+    for (; it != m_byEntity.cend() && it->first == entity; ++it)
+        own << it->second;
+    return own;
+}
+
+QList<QGraphicsItem *> DXFSceneHandler::drawnItems() const
+{
+    QList<QGraphicsItem *> drawn;
+    for (QGraphicsItem *item : m_items) {
+        if (item->isVisible() && !m_origins.contains(item))
+            drawn << item;
+    }
+    return drawn;
+}
+
+QList<QGraphicsItem *> DXFSceneHandler::wholeEntityOf(QGraphicsItem *item) const
+{
+    // What one entity draws is edited as one: a block reference moves, is
+    // recoloured or deleted whole.
+    const auto found = m_origins.constFind(item);
+    if (found == m_origins.constEnd() || found->entity < 0)
+        return {item};
+    QList<QGraphicsItem *> own = itemsOfEntity(found->entity);
+    own.removeAll(item);
+    own.prepend(item);
+    return own;
 }
 
 void DXFSceneHandler::addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher)

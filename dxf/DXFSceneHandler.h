@@ -60,11 +60,29 @@ public:
     // Whether an item is as it was read (one drawn here always is), and the colour it was read with.
     bool isAsRead(QGraphicsItem *item) const;
     QColor colourAsRead(QGraphicsItem *item) const;
+    // What became of an item read from the file: shown or deleted, moved
+    // by (drawing units), changed in shape, and its colour now.
+    struct Change
+    {
+        bool visible = true;
+        QPointF moved;
+        bool reshaped = false;
+        bool recoloured = false;
+        QColor colour;
+    };
+    Change changeOf(QGraphicsItem *item) const;
+    // The entities of the file with an item edited since, in file order.
+    QVector<int> editedEntities() const;
+    // The items drawn from one entity of the file (a block reference draws many).
+    QList<QGraphicsItem *> itemsOfEntity(int entity) const;
+    // The items drawn here, in the order they lie.
+    QList<QGraphicsItem *> drawnItems() const;
     // The file the drawing was read from, for a save over it; null for one drawn here.
     void setSource(const std::shared_ptr<const DxfSource> &source);
     // The file a save wrote (plan's, see DxfDrawingWriter) is the drawing's
     // file from now on: each item comes from the entity it was written as.
-    void takeSavedFile(const DxfDrawingWriter::Plan &plan, const std::shared_ptr<const DxfSource> &saved);
+    void takeSavedFile(const QVector<DxfDrawingWriter::Produced> &produced,
+                       const std::shared_ptr<const DxfSource> &saved);
     std::shared_ptr<const DxfSource> source() const { return m_source; }
     // Outlines of the picture's edges, each an open polygon of the drawing.
     void addThresholdOutlines(const QImage &picture, bool automatic, int filter, int lower, int higher);
@@ -85,13 +103,18 @@ public:
 
 protected:
     void beforeEdit(const DXFEditAction &action) override;
+    QList<QGraphicsItem *> wholeEntityOf(QGraphicsItem *item) const override;
 
 private:
+    // An item read from the file as it was before its first edit.
     struct AsRead
     {
         QByteArray signature;
         QColor colour;
+        QPointF position;
+        bool visible = true;
     };
+    void indexEntities() const;
 
     double m_offsetX = 0;
     double m_offsetY = 0;
@@ -99,5 +122,8 @@ private:
     // The items read from the file, and what those edited since were before.
     QHash<const QGraphicsItem *, DxfOrigin> m_origins;
     QHash<const QGraphicsItem *, AsRead> m_asRead;
+    // The items read, by entity (sorted when asked).
+    mutable std::vector<std::pair<int, QGraphicsItem *>> m_byEntity;
+    mutable bool m_byEntitySorted = true;
     std::shared_ptr<const DxfSource> m_source;
 };

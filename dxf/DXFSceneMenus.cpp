@@ -25,6 +25,7 @@
 #include <QGraphicsScene>
 #include <QInputDialog>
 #include <QMenu>
+#include <QSet>
 
 #include <cmath>
 
@@ -133,18 +134,26 @@ void DXFScene::openItemMenu(QGraphicsItem *item)
     if (!chosen) {
     } else if (chosen == deleteAction) {
         restoreItemPen(item);
-        item->setVisible(false);
-        recordEdit({{item}, {{item, itemPen(item)}}, Show});
+        const QList<QGraphicsItem *> whole = wholeEntityOf(item);
+        QHash<QGraphicsItem *, QPen> pens;
+        for (QGraphicsItem *own : whole) {
+            own->setVisible(false);
+            pens[own] = itemPen(own);
+        }
+        recordEdit({whole, pens, Show});
     } else if (chosen == moveAction) {
         editMode = MoveItem;
-        m_selection.append(item);
+        m_selection = wholeEntityOf(item);
+        for (QGraphicsItem *own : qAsConst(m_selection))
+            if (own != item)
+                highlightItem(own);
         recordEdit({m_selection, m_savedPens, Snapshot});
     } else if (chosen == resizeAction) {
         restoreItemPen(item);
         resizeItemDialog(item);
     } else if (chosen == colorAction) {
         restoreItemPen(item);
-        changeColor({item});
+        changeColor(wholeEntityOf(item));
     } else if (chosen == thicknessAction) {
         restoreItemPen(item);
         changeThickness({item});
@@ -174,8 +183,9 @@ bool DXFScene::runSelectionMenu(const QList<QGraphicsItem *> &collected)
         return false;
     if (chosen == deleteAction) {
         restoreSelectionPens();
+        const QSet<QGraphicsItem *> drawing(m_items.cbegin(), m_items.cend());
         for (QGraphicsItem *item : collected)
-            if (m_items.contains(item))
+            if (drawing.contains(item))
                 item->setVisible(false);
         if (!m_selection.isEmpty())
             recordEdit({m_selection, m_savedPens, Show});
@@ -331,9 +341,11 @@ void DXFScene::rescaleItems(const QList<QGraphicsItem *> &items)
     double value = 0;
     if (!askDouble(dialogParent(), tr("Rescale"), tr("Scale Value"), 1.0, 0.25, 25.0, value))
         return;
+    // A selection may hold every item of a large drawing: looked up in a set.
+    const QSet<QGraphicsItem *> drawing(m_items.cbegin(), m_items.cend());
     QList<QGraphicsItem *> own;
     for (QGraphicsItem *item : items)
-        if (m_items.contains(item))
+        if (drawing.contains(item))
             own.append(item);
     recordEdit({own, m_savedPens, Snapshot});
     for (QGraphicsItem *item : qAsConst(own)) {
@@ -353,9 +365,11 @@ void DXFScene::changeColor(const QList<QGraphicsItem *> &items)
     const QColor colour = dialog.selectedColor();
     if (!colour.isValid())
         return;
+    // A selection may hold every item of a large drawing: looked up in a set.
+    const QSet<QGraphicsItem *> drawing(m_items.cbegin(), m_items.cend());
     QList<QGraphicsItem *> own;
     for (QGraphicsItem *item : items)
-        if (m_items.contains(item))
+        if (drawing.contains(item))
             own.append(item);
     QHash<QGraphicsItem *, QPen> pens = m_savedPens;
     for (QGraphicsItem *item : qAsConst(own))
@@ -394,9 +408,11 @@ void DXFScene::changeThickness(const QList<QGraphicsItem *> &items)
     if (Prompt::exec(dialog) != QDialog::Accepted)
         return;
     const int value = dialog.intValue();
+    // A selection may hold every item of a large drawing: looked up in a set.
+    const QSet<QGraphicsItem *> drawing(m_items.cbegin(), m_items.cend());
     QList<QGraphicsItem *> own;
     for (QGraphicsItem *item : items)
-        if (m_items.contains(item))
+        if (drawing.contains(item))
             own.append(item);
     QHash<QGraphicsItem *, QPen> pens = m_savedPens;
     for (QGraphicsItem *item : qAsConst(own))

@@ -312,9 +312,14 @@ void DxfCollector::Replay::insert(const Record &record, const Placement &outer, 
             Placement placement = own.then(frame);
             placement.colour = record.colour == 0 ? outer.colour : record.colour;
             placement.origin = originOf(record, outer, depth);
-            ++m_emitted;
-            ++m_referenced;
+            // A cell counts by what it draws; one that draws nothing counts
+            // as one, so that arrays of empty blocks end all the same.
+            const int referenced = m_referenced;
             run(definition.records, placement, depth + 1);
+            if (m_referenced == referenced) {
+                ++m_emitted;
+                ++m_referenced;
+            }
         }
     }
 }

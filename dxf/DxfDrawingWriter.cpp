@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QGraphicsItemGroup>
 #include <QMap>
+#include <QSet>
+#include <QLocale>
 #include <QStringList>
 #include <QTextCodec>
 
@@ -151,8 +153,9 @@ QString escaped(const QString &plain)
 class EntityWriter
 {
 public:
-    EntityWriter(DL_Codes::version version, QTextCodec *codec, const QGraphicsItem *group)
-        : m_writer(version), m_codec(codec), m_group(group)
+    // local: the items' points where they lie left out (for signatures).
+    EntityWriter(DL_Codes::version version, QTextCodec *codec, const QGraphicsItem *group, bool local = false)
+        : m_writer(version), m_codec(codec), m_group(group), m_local(local)
     {
         // dxflib takes the version to write from the file it opens; it starts at R2000.
         if (version != DL_Codes::AC1015)
@@ -167,7 +170,21 @@ public:
     bool write(const QGraphicsItem *item, const QByteArray &layer, int colour, bool textAsRead);
 
 private:
-    QPointF map(const QGraphicsItem *item, const QPointF &p) const { return item->mapToItem(m_group, p); }
+    QTransform toGroup(const QGraphicsItem *item) const
+    {
+        if (!m_local)
+            return item->itemTransform(m_group);
+        // The item's own turn and scale without its position: the same
+        // however far it was moved.
+        const QPointF o = item->transformOriginPoint();
+        QTransform own;
+        own.translate(o.x(), o.y());
+        own.rotate(item->rotation());
+        own.scale(item->scale(), item->scale());
+        own.translate(-o.x(), -o.y());
+        return item->transform() * own;
+    }
+    QPointF map(const QGraphicsItem *item, const QPointF &p) const { return toGroup(item).map(p); }
     bool writeText(const QDXFGraphicsTextItem *text, const DL_Attributes &attributes, const QByteArray &layer,
                    int colour, bool textAsRead);
 
@@ -175,6 +192,7 @@ private:
     DL_Dxf m_dxf;
     QTextCodec *m_codec;
     const QGraphicsItem *m_group;
+    bool m_local;
 };
 
 bool EntityWriter::writeText(const QDXFGraphicsTextItem *text, const DL_Attributes &attributes,
@@ -267,7 +285,7 @@ bool EntityWriter::write(const QGraphicsItem *item, const QByteArray &layer, int
     if (auto *ellipse = dynamic_cast<const QDXFGraphicsEllipseItem *>(item)) {
         if (ellipse->hasSource()) {
             // As read, moved and stretched as the item was since.
-            const DxfEllipse e = ellipse->drawnEllipse().mapped(ellipse->itemTransform(m_group));
+            const DxfEllipse e = ellipse->drawnEllipse().mapped(toGroup(ellipse));
             if (!writable({e.centre.x(), e.centre.y(), e.majorAxis.x(), e.majorAxis.y(), e.ratio, e.startParameter,
                            e.endParameter}) ||
                 (e.majorAxis.x() == 0 && e.majorAxis.y() == 0) || !(e.ratio > 0))
@@ -402,7 +420,8 @@ int layerZero(DxfDrawingWriter::Plan &plan)
 // The file written, read back as a drawing's file (where its entities lie,
 // its version and handles), so that a save over it copies it in turn. Null
 // when its entities are not the ones the plan made.
-std::shared_ptr<DxfSource> scanned(const QByteArray &out, const DxfDrawingWriter::Plan &plan, const QString &path)
+std::shared_ptr<DxfSource> scanned(const QByteArray &out, const DxfDrawingWriter::Plan &plan, int produced,
+                                   const QString &path)
 {
     auto source = std::make_shared<DxfSource>();
     source->path = path;
@@ -479,7 +498,7 @@ std::shared_ptr<DxfSource> scanned(const QByteArray &out, const DxfDrawingWriter
         codeLine = !codeLine;
         at = qint64(end) + 1;
     }
-    if (source->entities.size() != plan.produced.size() || !source->isValid())
+    if (source->entities.size() != produced || !source->isValid())
         return nullptr;
     return source;
 }
@@ -488,26 +507,244 @@ std::shared_ptr<DxfSource> scanned(const QByteArray &out, const DxfDrawingWriter
 
 DxfDrawingWriter::DxfDrawingWriter(const DXFSceneHandler &overlay) : m_overlay(overlay) {}
 
-QByteArray DxfDrawingWriter::signature(const DXFSceneHandler &overlay, const QGraphicsItem *item, const QPen &pen)
+QByteArray DxfDrawingWriter::signature(const DXFSceneHandler &overlay, const QGraphicsItem *item)
 {
-    // The entity the item is, written with its pen's colour; one writer
-    // for them all: an edit of a whole drawing asks for every item's.
+    // The entity the item is, where it lies left out; one writer for them
+    // all: an edit of a whole drawing asks for every item's.
     thread_local std::unique_ptr<EntityWriter> entities;
     if (!entities || entities->group() != overlay.itemGroup())
         entities = std::make_unique<EntityWriter>(DL_Codes::AC1015, QTextCodec::codecForName("UTF-8"),
-                                                  overlay.itemGroup());
+                                                  overlay.itemGroup(), true);
     BufferWriter &dw = entities->writer();
     dw.bytes.clear();
     dw.setNextHandle(1);
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << item->isVisible() << pen.color().rgba();
     if (auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item))
         out << text->text() << text->font() << text->mirrored;
     entities->write(item, "0", 7, false);
     out << dw.bytes;
     dw.bytes.clear();
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+namespace {
+
+// One group of a DXF text: its code, and where its value lies (line end left out).
+struct Pair
+{
+    int code;
+    int codeBegin;
+    int valueBegin;
+    int valueEnd;
+    int end; // after the value's line end
+};
+
+QVector<Pair> pairsOf(const QByteArray &bytes)
+{
+    QVector<Pair> pairs;
+    int at = 0;
+    const int size = bytes.size();
+    while (at < size) {
+        const int codeEnd = bytes.indexOf('\n', at);
+        if (codeEnd < 0)
+            break;
+        const int valueEnd = bytes.indexOf('\n', codeEnd + 1);
+        Pair pair;
+        bool ok = false;
+        pair.code = bytes.mid(at, codeEnd - at).trimmed().toInt(&ok);
+        if (!ok)
+            break;
+        pair.codeBegin = at;
+        pair.valueBegin = codeEnd + 1;
+        pair.end = valueEnd < 0 ? size : valueEnd + 1;
+        pair.valueEnd = valueEnd < 0 ? size : valueEnd;
+        if (pair.valueEnd > pair.valueBegin && bytes.at(pair.valueEnd - 1) == '\r')
+            --pair.valueEnd;
+        pairs << pair;
+        at = pair.end;
+    }
+    return pairs;
+}
+
+QByteArray valueOf(const QByteArray &bytes, const Pair &pair)
+{
+    return bytes.mid(pair.valueBegin, pair.valueEnd - pair.valueBegin);
+}
+
+// A real as short as it can be and still read back the same.
+QByteArray realText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1();
+}
+
+// The groups of an entity that hold its points, by the kind's name: the
+// ones in the entity's own plane (its extrusion direction) and the ones in
+// the world's. Other groups 10 to 37 of these kinds are directions or sizes.
+bool pointCodes(const QByteArray &kind, QVector<int> *codes, bool *planar)
+{
+    *planar = true;
+    if (kind == "LINE") {
+        *codes = {10, 11};
+        *planar = false;
+    } else if (kind == "POINT" || kind == "MTEXT" || kind == "ELLIPSE") {
+        *codes = {10};
+        *planar = false;
+    } else if (kind == "CIRCLE" || kind == "ARC" || kind == "LWPOLYLINE" || kind == "INSERT" ||
+               kind == "VERTEX") {
+        *codes = {10};
+    } else if (kind == "TEXT" || kind == "ATTRIB") {
+        *codes = {10, 11};
+    } else if (kind == "POLYLINE" || kind == "SEQEND") {
+        // The polyline's own point holds only its elevation.
+        codes->clear();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Groups that belong to no entity's own data: application groups ("102 {"
+// to "102 }") and extended data (from group 1001 on).
+struct Skipper
+{
+    bool inApplication = false;
+    bool inExtended = false;
+    // Whether the pair is the entity's own data.
+    bool own(const QByteArray &bytes, const Pair &pair)
+    {
+        if (pair.code == 0) {
+            inApplication = false;
+            inExtended = false;
+            return true;
+        }
+        if (pair.code >= 1000)
+            inExtended = true;
+        if (pair.code == 102) {
+            inApplication = valueOf(bytes, pair).trimmed().startsWith('{');
+            return false;
+        }
+        return !inApplication && !inExtended;
+    }
+};
+
+} // namespace
+
+QByteArray DxfDrawingWriter::patched(const QByteArray &entity, QPointF shift, int colour)
+{
+    const QVector<Pair> pairs = pairsOf(entity);
+    if (pairs.isEmpty() || pairs.first().code != 0)
+        return QByteArray();
+    // Each part (the entity and its vertices or attributes): its kind and
+    // its plane's direction, which may come after the points.
+    struct Part
+    {
+        QByteArray kind;
+        double normal[3] = {0, 0, 1};
+    };
+    QVector<Part> parts;
+    QVector<int> partOf(pairs.size());
+    Skipper skipper;
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Pair &pair = pairs.at(i);
+        const bool own = skipper.own(entity, pair);
+        if (pair.code == 0) {
+            Part part;
+            part.kind = valueOf(entity, pair).trimmed().toUpper();
+            // Vertices lie in their polyline's plane.
+            if (part.kind == "VERTEX" && !parts.isEmpty())
+                std::copy(parts.first().normal, parts.first().normal + 3, part.normal);
+            parts << part;
+        } else if (own && pair.code >= 210 && pair.code <= 230 && pair.code % 10 == 0) {
+            parts.last().normal[(pair.code - 210) / 10] = valueOf(entity, pair).trimmed().toDouble();
+        }
+        partOf[i] = parts.size() - 1;
+    }
+    // The shift in each part's own plane (the arbitrary axis algorithm):
+    // a plane turned about anything but the world's Z is not moved here.
+    struct Shift
+    {
+        QVector<int> codes;
+        double x = 0, y = 0;
+    };
+    QVector<Shift> shifts;
+    for (const Part &part : qAsConst(parts)) {
+        Shift own;
+        bool planar = false;
+        if (!pointCodes(part.kind, &own.codes, &planar))
+            return QByteArray();
+        const double *n = part.normal;
+        const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+        const bool tilted =
+            !(length > 0) || std::fabs(n[0]) > 1e-12 * length || std::fabs(n[1]) > 1e-12 * length;
+        if (planar && tilted && !own.codes.isEmpty())
+            return QByteArray();
+        // Seen from below (Z pointing down) the plane's x axis is the world's turned over.
+        const bool below = planar && n[2] < 0;
+        own.x = below ? -shift.x() : shift.x();
+        own.y = shift.y();
+        shifts << own;
+    }
+    bool hasColour = false;
+    skipper = Skipper();
+    for (int i = 0; i < pairs.size() && partOf.at(i) == 0; ++i)
+        hasColour = (skipper.own(entity, pairs.at(i)) && pairs.at(i).code == 62) || hasColour;
+    QByteArray out;
+    out.reserve(entity.size() + 16);
+    int copied = 0;
+    int layerEnd = -1;
+    QByteArray layerCode;
+    skipper = Skipper();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Pair &pair = pairs.at(i);
+        const bool own = skipper.own(entity, pair);
+        if (!own || pair.code == 0)
+            continue;
+        const Shift &partShift = shifts.at(partOf.at(i));
+        const int base = pair.code >= 20 && pair.code < 30 ? pair.code - 10 : pair.code;
+        const bool isX = pair.code >= 10 && pair.code < 20;
+        const bool isY = pair.code >= 20 && pair.code < 30;
+        if ((isX || isY) && partShift.codes.contains(base)) {
+            const double by = isX ? partShift.x : partShift.y;
+            if (by != 0) {
+                bool ok = false;
+                const double value = valueOf(entity, pair).trimmed().toDouble(&ok);
+                if (!ok)
+                    return QByteArray();
+                out.append(entity.constData() + copied, pair.valueBegin - copied);
+                out += realText(value + by);
+                copied = pair.valueEnd;
+            }
+            continue;
+        }
+        if (colour < 0 || partOf.at(i) != 0)
+            continue;
+        if (pair.code == 8 && layerEnd < 0) {
+            layerEnd = pair.end;
+            layerCode = entity.mid(pair.codeBegin, pair.valueBegin - pair.codeBegin);
+        } else if (pair.code == 62) {
+            out.append(entity.constData() + copied, pair.valueBegin - copied);
+            out += QByteArray::number(colour).rightJustified(pair.valueEnd - pair.valueBegin, ' ');
+            copied = pair.valueEnd;
+        } else if (pair.code == 420 || pair.code == 430) {
+            // A true colour or a colour book's name would win over the number given.
+            out.append(entity.constData() + copied, pair.codeBegin - copied);
+            copied = pair.end;
+        }
+        if (!hasColour && pair.code == 8 && pair.end == layerEnd) {
+            // No colour of its own: it goes after its layer, as the layer's code is written.
+            const QByteArray lineEnd = layerCode.endsWith("\r\n") ? QByteArray("\r\n") : QByteArray("\n");
+            const int width = layerCode.size() - lineEnd.size();
+            out.append(entity.constData() + copied, layerEnd - copied);
+            copied = layerEnd;
+            const QByteArray code = layerCode.startsWith(' ') ? QByteArray("62").rightJustified(width, ' ')
+                                                               : QByteArray("62");
+            out += code + lineEnd + QByteArray::number(colour) + lineEnd;
+            hasColour = true;
+        }
+    }
+    out.append(entity.constData() + copied, entity.size() - copied);
+    return out;
 }
 
 namespace {
@@ -530,15 +767,19 @@ QByteArray intactFile(const DxfSource &source)
 
 } // namespace
 
-QString DxfDrawingWriter::losses() const
+QString DxfDrawingWriter::changedReason(const QString &path)
+{
+    return tr("%1 was changed, moved or removed since it was opened.").arg(path);
+}
+
+QString DxfDrawingWriter::losses(const QString &why) const
 {
     const std::shared_ptr<const DxfSource> source = m_overlay.source();
     if (!source)
         return QString();
     // Written whole, the drawing keeps only what the window shows.
     QVector<bool> shown(source->entities.size(), false);
-    const QList<QGraphicsItem *> items = m_overlay.itemGroup()->childItems();
-    for (const QGraphicsItem *item : items) {
+    for (const QGraphicsItem *item : m_overlay.items()) {
         const int entity = m_overlay.originOf(item).entity;
         if (entity >= 0 && entity < shown.size())
             shown[entity] = true;
@@ -548,8 +789,8 @@ QString DxfDrawingWriter::losses() const
         if (!shown.at(i))
             ++dropped[source->kindOf(i)];
     }
-    QString text = tr("The save cannot copy %1 as it was opened (it was changed, moved or removed since, or "
-                      "its entities have no end), so it cannot keep what the window does not show:")
+    QString text = why + QLatin1Char(' ') +
+                   tr("The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:")
                        .arg(source->path);
     if (!dropped.isEmpty())
         text += QLatin1Char(' ') + tr("its entities %1;").arg(DxfImport::kindList(dropped));
@@ -561,70 +802,114 @@ QString DxfDrawingWriter::losses() const
 DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
 {
     const std::shared_ptr<const DxfSource> source = m_overlay.source();
-    if (!source || !source->isValid())
+    if (!source)
         return freshPlan();
-    // The file as it was, with the entities the user changed written anew.
+    // What keeps the file from being copied is told before anything is written.
+    QString refusal;
+    if (source->entitiesBegin >= 0 && source->entitiesEnd < 0)
+        refusal = tr("The ENTITIES section of %1 has no end (ENDSEC).").arg(source->path);
+    else if (!source->isValid())
+        refusal = tr("%1 holds no ENTITIES section to save into.").arg(source->path);
+    else if (source->size > std::numeric_limits<int>::max())
+        refusal = tr("%1 is larger than 2 GiB, more than a save over it can copy.").arg(source->path);
+    if (!refusal.isEmpty()) {
+        Plan whole = freshPlan();
+        whole.refusal = refusal;
+        return whole;
+    }
+    // The file as it was: what the user changed is told here, from the
+    // items; where it goes in the file is worked out as it is written.
     const DxfSource &src = *source;
     Plan plan;
     plan.source = source;
     plan.layers = src.layers;
-    // The drawing's own items, in the order they lie: not what belongs to
-    // them (labels, a circle's centre mark), which no one drew.
-    const QList<QGraphicsItem *> items = m_overlay.itemGroup()->childItems();
     const DL_Codes::version version = src.hasHandles() ? DL_Codes::AC1015 : DL_Codes::AC1009;
     EntityWriter entities(version, DxfText::codecFor(src.version, src.codePage), m_overlay.itemGroup());
     BufferWriter &dw = entities.writer();
     plan.firstHandle = qMax<quint64>(src.largestHandle + 1, src.handseed);
     dw.setNextHandle(plan.firstHandle);
-    QVector<QVector<int>> itemsOf(src.entities.size());
-    QVector<int> drawn;
-    for (int i = 0; i < items.size(); ++i) {
-        const int entity = m_overlay.originOf(items.at(i)).entity;
-        if (entity >= 0 && entity < itemsOf.size())
-            itemsOf[entity] << i;
-        else
-            drawn << i;
-    }
-    const auto rewrite = [&](int i, int layer, int colour) {
-        QGraphicsItem *item = items.at(i);
+    const auto rewrite = [&](QGraphicsItem *item, int layer, int colour, QVector<QByteArray> &written,
+                             QVector<Produced> &made) {
         if (!item->isVisible())
             return;
         auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
         const bool sameText = text && !text->source.isEmpty() && text->text() == text->sourceShown;
         dw.bytes.clear();
         if (entities.write(item, plan.layers.value(layer, QByteArray("0")), colour, sameText)) {
-            plan.pieces.append(Piece{0, 0, dw.bytes});
-            plan.produced.append(Produced{-1, item, layer, colour});
+            written << dw.bytes;
+            made << Produced{-1, item, layer, colour};
         }
     };
-    for (int e = 0; e < src.entities.size(); ++e) {
-        const DxfSource::Entity &entity = src.entities.at(e);
-        const QVector<int> &own = itemsOf.at(e);
-        const bool asRead = std::all_of(own.cbegin(), own.cend(), [&](int i) {
-            return items.at(i)->isVisible() && m_overlay.isAsRead(items.at(i));
-        });
-        if (asRead) {
-            plan.produced.append(Produced{e, nullptr, -1, 256});
-            // Runs of entities as read are copied as one.
-            if (!plan.pieces.isEmpty() && plan.pieces.last().bytes.isEmpty() &&
-                plan.pieces.last().offset + plan.pieces.last().length == entity.offset)
-                plan.pieces.last().length += entity.length;
-            else
-                plan.pieces.append(Piece{entity.offset, entity.length, QByteArray()});
+    for (const int e : m_overlay.editedEntities()) {
+        if (e < 0 || e >= src.entities.size())
             continue;
+        const QList<QGraphicsItem *> own = m_overlay.itemsOfEntity(e);
+        Edit edit;
+        edit.entity = e;
+        // Moved and recoloured as a whole, or deleted: the entity's own bytes tell the rest.
+        bool whole = true;
+        bool shown = false;
+        bool hidden = false;
+        bool first = true;
+        QColor colour;
+        bool recoloured = false;
+        for (QGraphicsItem *item : own) {
+            const DXFSceneHandler::Change change = m_overlay.changeOf(item);
+            if (!change.visible) {
+                hidden = true;
+                continue;
+            }
+            shown = true;
+            whole = whole && !change.reshaped;
+            if (first) {
+                edit.shift = change.moved;
+                colour = change.colour;
+                first = false;
+            } else {
+                whole = whole && change.moved == edit.shift && change.colour == colour;
+            }
+            recoloured = recoloured || change.recoloured;
         }
-        for (const int i : own) {
-            QGraphicsItem *item = items.at(i);
-            const DxfOrigin origin = m_overlay.originOf(item);
-            // The colour the file gave stays unless the user gave another.
-            const QColor now = m_overlay.drawnPen(item).color();
-            const int colour = m_overlay.colourAsRead(item) == now ? origin.colour : DxfPalette::nearestIndex(now);
-            rewrite(i, origin.layer >= 0 && origin.layer < plan.layers.size() ? origin.layer : layerZero(plan),
-                    colour);
+        if (!shown) {
+            edit.kind = Edit::Delete;
+        } else if (whole && !hidden) {
+            edit.kind = Edit::Patch;
+            if (recoloured)
+                edit.colour = DxfPalette::nearestIndex(colour);
+        } else {
+            edit.kind = Edit::Rewrite;
         }
+        if (edit.kind != Edit::Delete) {
+            // What cannot be moved as it is written is written anew.
+            const QByteArray kind = src.kindOf(e);
+            QVector<int> codes;
+            bool planar = false;
+            if (edit.kind == Edit::Patch && !pointCodes(kind, &codes, &planar))
+                edit.kind = Edit::Rewrite;
+            if (edit.kind == Edit::Rewrite) {
+                for (QGraphicsItem *item : own) {
+                    const DxfOrigin origin = m_overlay.originOf(item);
+                    // The colour the file gave stays unless the user gave another.
+                    const QColor now = m_overlay.drawnPen(item).color();
+                    const int number =
+                        m_overlay.colourAsRead(item) == now ? origin.colour : DxfPalette::nearestIndex(now);
+                    rewrite(item,
+                            origin.layer >= 0 && origin.layer < plan.layers.size() ? origin.layer : layerZero(plan),
+                            number, edit.written, edit.made);
+                }
+                if (edit.written.size() != 1 || !(kind == "LINE" || kind == "CIRCLE" || kind == "ARC" ||
+                                                    kind == "ELLIPSE" || kind == "POINT" || kind == "MTEXT" ||
+                                                    kind == "LWPOLYLINE"))
+                    ++plan.changedKinds[kind];
+            }
+        }
+        plan.edits << edit;
     }
-    for (const int i : qAsConst(drawn))
-        rewrite(i, layerZero(plan), DxfPalette::nearestIndex(m_overlay.drawnPen(items.at(i)).color()));
+    QVector<Produced> drawn;
+    for (QGraphicsItem *item : m_overlay.drawnItems())
+        rewrite(item, layerZero(plan), DxfPalette::nearestIndex(m_overlay.drawnPen(item).color()), plan.drawn,
+                drawn);
+    plan.produced = drawn;
     plan.nextHandle = dw.getNextHandle();
     return plan;
 }
@@ -660,6 +945,87 @@ DxfDrawingWriter::Plan DxfDrawingWriter::freshPlan() const
     return plan;
 }
 
+namespace {
+
+// The handle of an entity's own group 5, or 0.
+quint64 handleOf(const QByteArray &bytes, const QVector<Pair> &pairs, int from = 0)
+{
+    Skipper skipper;
+    for (int i = from; i < pairs.size(); ++i) {
+        const bool own = skipper.own(bytes, pairs.at(i));
+        if (i > from && pairs.at(i).code == 0)
+            break;
+        if (own && pairs.at(i).code == 5)
+            return valueOf(bytes, pairs.at(i)).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+// The handle of the model space's block record, which owns the entities; empty when there is none.
+QByteArray modelSpaceRecord(const QByteArray &bytes)
+{
+    const QVector<Pair> pairs = pairsOf(bytes);
+    for (int i = 0; i < pairs.size(); ++i) {
+        if (pairs.at(i).code != 0 || valueOf(bytes, pairs.at(i)).trimmed() != "BLOCK_RECORD")
+            continue;
+        QByteArray handle;
+        for (int k = i + 1; k < pairs.size() && pairs.at(k).code != 0; ++k) {
+            if (pairs.at(k).code == 5)
+                handle = valueOf(bytes, pairs.at(k)).trimmed();
+            else if (pairs.at(k).code == 2 && valueOf(bytes, pairs.at(k)).trimmed().toUpper() == "*MODEL_SPACE")
+                return handle;
+        }
+    }
+    return QByteArray();
+}
+
+// An entity written anew (dxflib's line ends, its handle first) with the
+// handle and owner given: the one it replaces keeps its name in the file.
+QByteArray withIdentity(const QByteArray &entity, const QByteArray &handle, const QByteArray &owner)
+{
+    const QVector<Pair> pairs = pairsOf(entity);
+    for (const Pair &pair : pairs) {
+        if (pair.code != 5)
+            continue;
+        QByteArray out = entity.left(pair.valueBegin);
+        out += handle.isEmpty() ? valueOf(entity, pair) : handle;
+        out += '\n';
+        if (!owner.isEmpty())
+            out += "330\n" + owner + '\n';
+        out += entity.mid(pair.end);
+        return out;
+    }
+    return entity;
+}
+
+// The objects that name entities no longer there forget them: a group
+// lists its entities by handle (group 340).
+QByteArray forgetHandles(const QByteArray &bytes, const QSet<quint64> &gone)
+{
+    if (gone.isEmpty())
+        return bytes;
+    const QVector<Pair> pairs = pairsOf(bytes);
+    QByteArray out;
+    out.reserve(bytes.size());
+    int copied = 0;
+    bool inGroup = false;
+    Skipper skipper;
+    for (const Pair &pair : pairs) {
+        const bool own = skipper.own(bytes, pair);
+        if (pair.code == 0)
+            inGroup = valueOf(bytes, pair).trimmed() == "GROUP";
+        else if (inGroup && own && pair.code == 340 &&
+                 gone.contains(valueOf(bytes, pair).trimmed().toULongLong(nullptr, 16))) {
+            out.append(bytes.constData() + copied, pair.codeBegin - copied);
+            copied = pair.end;
+        }
+    }
+    out.append(bytes.constData() + copied, bytes.size() - copied);
+    return out;
+}
+
+} // namespace
+
 DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QString &path)
 {
     Outcome outcome;
@@ -674,30 +1040,107 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
         // The new entities take the file's own line ends.
         const int firstEnd = file.indexOf('\n');
         const bool crlf = firstEnd > 0 && file.at(firstEnd - 1) == '\r';
-        QByteArray header = file.left(int(src.entitiesBegin));
-        // A header after the entities keeps its seed: the bytes copied hold no room for it.
-        if (src.hasHandles() && src.handseedOffset >= 0 &&
-            src.handseedOffset + src.handseedLength <= header.size() && plan.nextHandle > plan.firstHandle)
-            header.replace(int(src.handseedOffset), src.handseedLength,
-                           QByteArray::number(qulonglong(plan.nextHandle), 16).toUpper());
+        const auto lineEnds = [crlf](const QByteArray &bytes) {
+            return crlf ? QByteArray(bytes).replace("\n", "\r\n") : bytes;
+        };
+        // Everything before the first entity (a comment after the section's name too).
+        const qint64 bodyBegin = src.entities.isEmpty() ? src.entitiesEnd : src.entities.first().offset;
+        QByteArray header = file.left(int(bodyBegin));
+        QByteArray tail = file.mid(int(src.entitiesEnd));
+        const bool handles = src.hasHandles();
+        const QByteArray owner = handles ? modelSpaceRecord(header + tail) : QByteArray();
+        // The seed stays above every handle given, wherever the header lies.
+        if (handles && src.handseedOffset >= 0 && plan.nextHandle > plan.firstHandle) {
+            const QByteArray seed = QByteArray::number(qulonglong(plan.nextHandle), 16).toUpper();
+            if (src.handseedOffset + src.handseedLength <= header.size())
+                header.replace(int(src.handseedOffset), src.handseedLength, seed);
+            else if (src.handseedOffset >= src.entitiesEnd)
+                tail.replace(int(src.handseedOffset - src.entitiesEnd), src.handseedLength, seed);
+        }
         out.reserve(file.size());
         out += header;
-        for (const Piece &piece : plan.pieces) {
-            if (piece.bytes.isEmpty())
-                out.append(file.constData() + piece.offset, int(piece.length));
-            else if (crlf)
-                out += QByteArray(piece.bytes).replace("\n", "\r\n");
-            else
-                out += piece.bytes;
+        QSet<quint64> gone;
+        const auto forget = [&](const QByteArray &bytes) {
+            const QVector<Pair> pairs = pairsOf(bytes);
+            for (int i = 0; i < pairs.size(); ++i) {
+                if (pairs.at(i).code == 0)
+                    if (const quint64 handle = handleOf(bytes, pairs, i))
+                        gone.insert(handle);
+            }
+        };
+        int edit = 0;
+        qint64 runBegin = -1;
+        qint64 runEnd = -1;
+        const auto flush = [&] {
+            if (runBegin >= 0)
+                out.append(file.constData() + runBegin, int(runEnd - runBegin));
+            runBegin = -1;
+        };
+        outcome.produced.reserve(src.entities.size() + plan.produced.size());
+        for (int e = 0; e < src.entities.size(); ++e) {
+            const DxfSource::Entity &entity = src.entities.at(e);
+            if (edit >= plan.edits.size() || plan.edits.at(edit).entity != e) {
+                // Runs of entities as read are copied as one.
+                if (runBegin < 0 || runEnd != entity.offset) {
+                    flush();
+                    runBegin = entity.offset;
+                }
+                runEnd = entity.offset + entity.length;
+                outcome.produced << Produced{e, nullptr, -1, 256};
+                continue;
+            }
+            flush();
+            const Edit &change = plan.edits.at(edit++);
+            const QByteArray bytes = file.mid(int(entity.offset), int(entity.length));
+            if (change.kind == Edit::Delete) {
+                forget(bytes);
+                continue;
+            }
+            if (change.kind == Edit::Patch) {
+                const QByteArray moved = patched(bytes, change.shift, change.colour);
+                if (!moved.isEmpty()) {
+                    out += moved;
+                    outcome.produced << Produced{e, nullptr, -1, 256};
+                    continue;
+                }
+            }
+            // Written anew: one entity for one keeps its handle and owner.
+            const QVector<Pair> pairs = pairsOf(bytes);
+            QByteArray handle;
+            QByteArray ownOwner;
+            if (handles && change.written.size() == 1) {
+                Skipper skipper;
+                for (int i = 0; i < pairs.size() && (i == 0 || pairs.at(i).code != 0); ++i) {
+                    const bool own = skipper.own(bytes, pairs.at(i));
+                    if (own && pairs.at(i).code == 5)
+                        handle = valueOf(bytes, pairs.at(i)).trimmed();
+                    else if (own && pairs.at(i).code == 330 && ownOwner.isEmpty())
+                        ownOwner = valueOf(bytes, pairs.at(i)).trimmed();
+                }
+            }
+            if (handle.isEmpty())
+                forget(bytes);
+            for (int k = 0; k < change.written.size(); ++k) {
+                out += lineEnds(handles ? withIdentity(change.written.at(k), handle,
+                                                        ownOwner.isEmpty() ? owner : ownOwner)
+                                        : change.written.at(k));
+                outcome.produced << change.made.at(k);
+            }
         }
-        out.append(file.constData() + src.entitiesEnd, int(file.size() - src.entitiesEnd));
+        flush();
+        for (int k = 0; k < plan.drawn.size(); ++k) {
+            out += lineEnds(handles ? withIdentity(plan.drawn.at(k), QByteArray(), owner) : plan.drawn.at(k));
+            outcome.produced << plan.produced.at(k);
+        }
+        out += forgetHandles(tail, gone);
     } else {
         for (const Piece &piece : plan.pieces)
             out += piece.bytes;
+        outcome.produced = plan.produced;
     }
     outcome.ok = FileSaver::save(path, out, &outcome.error);
     if (outcome.ok)
-        outcome.saved = scanned(out, plan, path);
+        outcome.saved = scanned(out, plan, outcome.produced.size(), path);
     return outcome;
 }
 

@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileInfo>
+#include <QDir>
 #include <QFutureWatcher>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSceneMouseEvent>
@@ -1152,23 +1153,55 @@ void DxfWindow::saveDXFFile()
 
 void DxfWindow::saveDrawing(const QString &path, const DxfDrawingWriter::Plan &plan)
 {
-    // Made here from the items, written beside the window: reading the file
-    // the drawing came from and writing the new one take as long as they are big.
+    // What the save cannot copy as the file has it is asked about before anything is written.
+    if (!plan.refusal.isEmpty()) {
+        if (!askToWriteWhole(plan.refusal))
+            emit drawingSaved(false);
+        else
+            startSave(path, plan);
+        return;
+    }
+    if (!plan.changedKinds.isEmpty()) {
+        const QString question =
+            tr("The save writes these entities of %1 as what the window shows of them, not as the file has "
+               "them (a block reference as the lines it draws):")
+                .arg(QDir::toNativeSeparators(path)) +
+            QLatin1Char(' ') + DxfImport::kindList(plan.changedKinds) + QStringLiteral("\n\n") +
+            tr("Save it anyway?");
+        if (Prompt::question(this, tr("Save DXF File"), question, QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No) != QMessageBox::Yes) {
+            emit drawingSaved(false);
+            return;
+        }
+    }
+    startSave(path, plan);
+}
+
+bool DxfWindow::askToWriteWhole(const QString &why)
+{
+    const QString losses = DxfDrawingWriter(*m_handler).losses(why);
+    return Prompt::question(this, tr("Save DXF File"), losses + QStringLiteral("\n\n") + tr("Save it anyway?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void DxfWindow::startSave(const QString &path, const DxfDrawingWriter::Plan &plan)
+{
+    // Told here from the items, laid out and written beside the window:
+    // reading the file the drawing came from and writing the new one take
+    // as long as they are big.
     const QPointer<DXFSceneHandler> overlay = m_handler;
     const int changes = m_handler->history().changes();
+    const std::shared_ptr<const DxfSource> source = plan.source;
     ++m_savesRunning;
     auto *watcher = new QFutureWatcher<DxfDrawingWriter::Outcome>(this);
     connect(watcher, &QFutureWatcher<DxfDrawingWriter::Outcome>::finished, this, [=] {
         watcher->deleteLater();
         --m_savesRunning;
         const DxfDrawingWriter::Outcome outcome = watcher->result();
-        if (outcome.sourceChanged && overlay) {
+        if (outcome.sourceChanged && overlay && overlay == m_handler) {
             // What the file read held and the save cannot keep is named first; nothing is written yet.
-            const QString losses = DxfDrawingWriter(*overlay).losses();
-            if (Prompt::question(this, tr("Save DXF File"), losses + QStringLiteral("\n\n") + tr("Save it anyway?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes &&
-                overlay) {
-                saveDrawing(path, DxfDrawingWriter(*overlay).freshPlan());
+            if (askToWriteWhole(DxfDrawingWriter::changedReason(source ? source->path : path)) && overlay) {
+                startSave(path, DxfDrawingWriter(*overlay).freshPlan());
                 return;
             }
             emit drawingSaved(false);
@@ -1182,7 +1215,7 @@ void DxfWindow::saveDrawing(const QString &path, const DxfDrawingWriter::Plan &p
             // The file written is the drawing's from now on: the next save
             // copies it (an edit made while it was written keeps the one before).
             if (overlay->history().changes() == changes)
-                overlay->takeSavedFile(plan, outcome.saved);
+                overlay->takeSavedFile(outcome.produced, outcome.saved);
             m_savedChanges = changes;
         }
         emit drawingSaved(outcome.ok);

@@ -194,6 +194,9 @@ private:
 
     // Writes a save of the drawing beside the window; tells its outcome.
     void saveDrawing(const QString &path, const DxfDrawingWriter::Plan &plan);
+    void startSave(const QString &path, const DxfDrawingWriter::Plan &plan);
+    // Whether the user will have the drawing written whole, told why and what it loses.
+    bool askToWriteWhole(const QString &why);
     // The reading's items are made: they join the overlay a slice at a time.
     void drawingPrepared();
     void adoptSlice();

@@ -7,6 +7,13 @@
                                  with one count group set to a huge value,
                                  "KIND CODE VALUE.dxf", and with both counts
                                  of the array of references: "MINSERT VALUE.dxf"
+  dxf_geometry.py kinds FOLDER   writes "kinds R12.dxf", "kinds R2000.dxf" and
+                                 "kinds R2018.dxf": one entity of each kind a
+                                 save over a drawing must keep, each with a
+                                 linetype, lineweight and extended data, all
+                                 in a group (R2000 on)
+  dxf_geometry.py audit FILE     prints what ezdxf's recover and audit find
+                                 wrong in the file, one line each
   dxf_geometry.py summary FILE   prints the file's version (V), units (U),
                                  layers (Y name color) and each model-space
                                  entity (N kind layer color)
@@ -354,8 +361,69 @@ def read(path):
         print("X %r %r %r %r" % tuple(box.box))
 
 
+# Where each kind lies in the drawings "kinds": far enough apart that a
+# click on one never reaches another.
+def kinds(folder):
+    for version in ("R12", "R2000", "R2018"):
+        doc = ezdxf.new(version, setup=True)
+        doc.appids.new("KEEPME")
+        msp = doc.modelspace()
+        modern = version != "R12"
+        cell = doc.blocks.new("CELL")
+        cell.add_line((0, 0), (10, 10))
+        made = []
+        made.append(msp.add_line((0, 0), (20, 0)))
+        made.append(msp.add_circle((60, 10), 8))
+        made.append(msp.add_arc((110, 10), 8, 0, 180))
+        if modern:
+            made.append(msp.add_lwpolyline([(150, 0), (170, 0), (170, 15)]))
+        made.append(msp.add_text("note", dxfattribs={"insert": (200, 0), "height": 5}))
+        if modern:
+            made.append(msp.add_mtext("memo", dxfattribs={"insert": (250, 10), "char_height": 5}))
+        made.append(msp.add_blockref("CELL", (300, 0)))
+        array = msp.add_blockref("CELL", (350, 0))
+        array.dxf.column_count = 3
+        array.dxf.row_count = 2
+        array.dxf.column_spacing = 12
+        array.dxf.row_spacing = 12
+        made.append(array)
+        if modern:
+            hatch = msp.add_hatch(color=3)
+            hatch.paths.add_polyline_path([(420, 0), (435, 0), (435, 15), (420, 15)], is_closed=True)
+            made.append(hatch)
+        dimension = msp.add_linear_dim(base=(475, 20), p1=(460, 0), p2=(490, 0))
+        dimension.render()
+        made.append(dimension.dimension)
+        for entity in made:
+            entity.dxf.linetype = "DASHED"
+            if modern:
+                entity.dxf.lineweight = 50
+            entity.set_xdata("KEEPME", [(1000, "kept"), (1040, 2.5)])
+        if modern:
+            doc.groups.new("EVERYTHING").extend(made)
+        doc.saveas("%s/kinds %s.dxf" % (folder, version))
+
+
+def audit(path):
+    from ezdxf import recover
+    doc, auditor = recover.readfile(path)
+    for error in auditor.errors:
+        print("error %s" % error.message)
+    for fix in auditor.fixes:
+        print("fix %s" % fix.message)
+    auditor = doc.audit()
+    for error in auditor.errors:
+        print("error %s" % error.message)
+    for fix in auditor.fixes:
+        print("fix %s" % fix.message)
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "write":
+    if sys.argv[1] == "kinds":
+        kinds(sys.argv[2])
+    elif sys.argv[1] == "audit":
+        audit(sys.argv[2])
+    elif sys.argv[1] == "write":
         write(sys.argv[2])
     elif sys.argv[1] == "counts":
         counts(sys.argv[2])

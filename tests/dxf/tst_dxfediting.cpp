@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QPolygonF>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QProcess>
@@ -77,6 +79,10 @@ private slots:
     void savingOverTheOpenedDrawingKeepsIt_data();
     void savingOverTheOpenedDrawingKeepsIt();
     void changedDrawingIsNamedBeforeItIsReplaced();
+    void savedEditKeepsWhatItDidNotChange_data();
+    void savedEditKeepsWhatItDidNotChange();
+    void newEntityFitsTheFileAroundIt_data();
+    void newEntityFitsTheFileAroundIt();
     void closeAsksAboutUnsavedEdits_data();
     void closeAsksAboutUnsavedEdits();
 
@@ -124,6 +130,67 @@ QStringList summaryByEzdxf(const QString &path)
     return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// What ezdxf's recover and audit find wrong in a file, its handles left out.
+QStringList auditByEzdxf(const QString &path)
+{
+    QProcess python;
+    python.start(ezdxfPython(), {QStringLiteral(DXF_GEOMETRY_SCRIPT), QStringLiteral("audit"), path});
+    if (!python.waitForFinished(60000) || python.exitCode() != 0)
+        return {QStringLiteral("failed: ") + QString::fromLocal8Bit(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("#[0-9A-Fa-f]+")), QStringLiteral("#"))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Every group of a file with the section it lies in, read pair by pair.
+struct Group
+{
+    QString section;
+    int code;
+    QString value;
+};
+
+QVector<Group> groupsOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVector<Group> groups;
+    QString section;
+    bool name = false;
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = lines.at(i).trimmed().toInt();
+        const QString value = QString::fromUtf8(lines.at(i + 1).trimmed());
+        if (name && code == 2)
+            section = value;
+        name = code == 0 && value == QLatin1String("SECTION");
+        groups.append({section, code, value});
+    }
+    return groups;
+}
+
+// Handles given twice, and handles named (owners, groups' members, reactors)
+// that no object has, outside the header.
+QStringList handleFaults(const QVector<Group> &groups)
+{
+    QSet<QString> handles;
+    QStringList faults;
+    for (const Group &g : groups) {
+        if (g.section != QLatin1String("HEADER") && (g.code == 5 || g.code == 105)) {
+            if (handles.contains(g.value.toUpper()))
+                faults << QStringLiteral("handle %1 twice").arg(g.value);
+            handles.insert(g.value.toUpper());
+        }
+    }
+    for (const Group &g : groups) {
+        if (g.section != QLatin1String("HEADER") && (g.code == 330 || g.code == 340 || g.code == 360) &&
+            g.value != QLatin1String("0") && !handles.contains(g.value.toUpper()))
+            faults << QStringLiteral("%1 names %2, which is not there").arg(g.code).arg(g.value);
+    }
+    return faults;
+}
+
 } // namespace
 
 void TestDxfEditing::initTestCase()
@@ -131,10 +198,12 @@ void TestDxfEditing::initTestCase()
     initBrelvantaResources();
     if (ezdxfPython().isEmpty())
         return;
-    QProcess python;
-    python.start(ezdxfPython(), {QStringLiteral(DXF_GEOMETRY_SCRIPT), QStringLiteral("write"), m_drawings.path()});
-    QVERIFY(python.waitForFinished(60000));
-    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    for (const QString &what : {QStringLiteral("write"), QStringLiteral("kinds")}) {
+        QProcess python;
+        python.start(ezdxfPython(), {QStringLiteral(DXF_GEOMETRY_SCRIPT), what, m_drawings.path()});
+        QVERIFY(python.waitForFinished(60000));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    }
 }
 
 QString TestDxfEditing::openCopy(const QString &name)
@@ -1155,6 +1224,241 @@ void TestDxfEditing::changedDrawingIsNamedBeforeItIsReplaced()
     const QStringList written = summaryByEzdxf(path);
     QCOMPARE(written.filter(QStringLiteral("N ")).size(), 5);
     QVERIFY(!window()->hasUnsavedDrawing());
+}
+
+void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("nth");          // of that kind in the file
+    QTest::addColumn<QPointF>("pick");     // a point on what it draws; the line's for kinds the window does not draw
+    QTest::addColumn<QList<int>>("points"); // the x codes a move shifts (y: ten more)
+    QTest::addColumn<QString>("edit");
+    struct Kind
+    {
+        const char *name;
+        const char *kind;
+        int nth;
+        QPointF pick;
+        QList<int> points;
+        bool r12;
+    };
+    // Where ezdxf put them (dxf_geometry.py kinds).
+    const QPointF line(10, 0);
+    const Kind kinds[] = {
+        {"LINE", "LINE", 0, line, {10, 11}, true},
+        {"CIRCLE", "CIRCLE", 0, {60, 18}, {10}, true},
+        {"ARC", "ARC", 0, {110, 18}, {10}, true},
+        {"LWPOLYLINE", "LWPOLYLINE", 0, {160, 0}, {10}, false},
+        {"TEXT", "TEXT", 0, line, {}, true},
+        {"MTEXT", "MTEXT", 0, {253, 8}, {10}, false},
+        {"INSERT", "INSERT", 0, {305, 5}, {10}, true},
+        {"MINSERT", "INSERT", 1, {355, 5}, {10}, true},
+        {"HATCH", "HATCH", 0, line, {}, false},
+        {"DIMENSION", "DIMENSION", 0, line, {}, true},
+    };
+    for (const char *version : {"R12", "R2000", "R2018"}) {
+        for (const Kind &k : kinds) {
+            if (!k.r12 && QLatin1String(version) == QLatin1String("R12"))
+                continue; // R12 has no such entity
+            for (const char *edit : {"move", "recolour", "delete", "delete and undo"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(version, k.name, edit)))
+                    << version << k.kind << k.nth << k.pick << k.points << edit;
+        }
+    }
+}
+
+// A save over a drawing changes in the file only what the edit changed:
+// every other group of the entity edited (handle, owner, linetype,
+// lineweight, extended data, reactors), every other entity, and the
+// handles the file's groups and owners name.
+void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, kind);
+    QFETCH(int, nth);
+    QFETCH(QPointF, pick);
+    QFETCH(QList<int>, points);
+    QFETCH(QString, edit);
+    if (ezdxfPython().isEmpty())
+        QSKIP("ezdxf is not installed (python3-ezdxf)");
+    const QString path = openCopy(QStringLiteral("kinds %1.dxf").arg(version));
+    QVERIFY(!path.isEmpty());
+    const DxfFixtures::Parsed before = DxfFixtures::parse(path);
+    const QVector<Group> groupsBefore = groupsOf(path);
+    const QStringList auditBefore = auditByEzdxf(path);
+    int target = -1;
+    for (int i = 0, seen = 0; i < before.entities.size() && target < 0; ++i)
+        if (before.entities.at(i).kind == kind && seen++ == nth)
+            target = i;
+    QVERIFY(target >= 0);
+    // The window draws no TEXT, HATCH or DIMENSION: the line beside them is edited.
+    const bool drawn = !points.isEmpty();
+    const int edited = drawn ? target : 0;
+
+    const QPoint at = pixelOf(pick);
+    const auto menu = [&](const QString &choice) {
+        m_prompt->menuChoices.enqueue(choice);
+        press(at, Qt::RightButton);
+        release(at, Qt::RightButton);
+    };
+    if (edit == QLatin1String("move")) {
+        drag(at, at + QPoint(30, -20));
+    } else if (edit == QLatin1String("recolour")) {
+        m_prompt->dialogs.enqueue([](QDialog &dialog) {
+            static_cast<QColorDialog &>(dialog).setCurrentColor(Qt::green);
+            dialog.accept();
+            return int(QDialog::Accepted);
+        });
+        menu(QStringLiteral("Color"));
+    } else {
+        menu(QStringLiteral("Delete"));
+        if (edit == QLatin1String("delete and undo"))
+            QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QVERIFY(window()->hasUnsavedDrawing() || edit == QLatin1String("delete and undo"));
+    const int told = m_prompt->messages.size();
+    saveAs(path);
+    QVERIFY2(m_prompt->messages.size() == told,
+             qPrintable(m_prompt->messages.isEmpty() ? QString() : m_prompt->messages.last().text));
+
+    const DxfFixtures::Parsed after = DxfFixtures::parse(path);
+    QVERIFY(after.ok && after.endsWithEof);
+    QList<DxfFixtures::Entity> expected = before.entities;
+    const bool deleted = edit == QLatin1String("delete");
+    if (deleted)
+        expected.removeAt(edited);
+    QCOMPARE(after.entities.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const DxfFixtures::Entity &was = expected.at(i);
+        const DxfFixtures::Entity &now = after.entities.at(i);
+        QCOMPARE(now.kind, was.kind);
+        if (i != edited || deleted || edit == QLatin1String("delete and undo")) {
+            QCOMPARE(now.groups, was.groups);
+            continue;
+        }
+        if (edit == QLatin1String("recolour")) {
+            // The colour number is added or changed; a true colour would hide it.
+            const auto withoutColour = [](QList<QPair<int, QString>> groups) {
+                groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                            [](const QPair<int, QString> &g) {
+                                                return g.first == 62 || g.first == 420 || g.first == 430;
+                                            }),
+                             groups.end());
+                return groups;
+            };
+            QCOMPARE(now.value(62).trimmed().toInt(), 3);
+            QCOMPARE(withoutColour(now.groups), withoutColour(was.groups));
+            continue;
+        }
+        // Moved: the same groups in the same order, its points shifted alike, nothing else.
+        QCOMPARE(now.groups.size(), was.groups.size());
+        QSet<int> shifted;
+        QHash<int, double> by;
+        for (int g = 0; g < was.groups.size(); ++g) {
+            const int code = was.groups.at(g).first;
+            QCOMPARE(now.groups.at(g).first, code);
+            if (now.groups.at(g).second == was.groups.at(g).second)
+                continue;
+            const bool point = (points.contains(code) || points.contains(code - 10)) && code < 1000;
+            QVERIFY2(point, qPrintable(QStringLiteral("group %1 changed: %2 -> %3")
+                                           .arg(code)
+                                           .arg(was.groups.at(g).second, now.groups.at(g).second)));
+            const int axis = code >= 20 ? 1 : 0;
+            const double d = now.groups.at(g).second.toDouble() - was.groups.at(g).second.toDouble();
+            if (by.contains(axis))
+                QVERIFY(qAbs(by.value(axis) - d) < 1e-6);
+            by.insert(axis, d);
+            shifted.insert(code);
+        }
+        for (const int code : points) {
+            QVERIFY2(shifted.contains(code) && shifted.contains(code + 10),
+                     qPrintable(QStringLiteral("group %1 not moved").arg(code)));
+        }
+    }
+    QStringList faults = handleFaults(groupsOf(path));
+    for (const QString &fault : handleFaults(groupsBefore))
+        faults.removeOne(fault);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    QCOMPARE(auditByEzdxf(path), auditBefore);
+}
+
+void TestDxfEditing::newEntityFitsTheFileAroundIt_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("reason"); // asked before anything is written; empty: nothing asked
+    const QByteArray line = "0\nLINE\n5\n2A\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n"
+                            "10\n0\n20\n0\n30\n0\n11\n10\n21\n5\n31\n0\n";
+    const QByteArray tables = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nBLOCK_RECORD\n5\n1\n70\n1\n"
+                              "0\nBLOCK_RECORD\n5\n1F\n100\nAcDbSymbolTableRecord\n100\nAcDbBlockTableRecord\n"
+                              "2\n*Model_Space\n0\nENDTAB\n0\nENDSEC\n";
+    const QByteArray header = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$HANDSEED\n5\n20\n0\nENDSEC\n";
+    QTest::newRow("a comment after the section's name")
+        << QByteArray(header + tables + "0\nSECTION\n2\nENTITIES\n999\nkept as written\n" + line +
+                      "0\nENDSEC\n0\nEOF\n")
+        << QString();
+    // The seed (20) lies below the line's handle and after the entities.
+    QTest::newRow("the header after the entities")
+        << QByteArray(tables + "0\nSECTION\n2\nENTITIES\n" + line + "0\nENDSEC\n" + header + "0\nEOF\n")
+        << QString();
+    QTest::newRow("entities without their end")
+        << QByteArray(header + tables + "0\nSECTION\n2\nENTITIES\n" + line + "0\nEOF\n")
+        << QStringLiteral("has no end (ENDSEC)");
+}
+
+// A line drawn and saved over a drawing takes a handle above every other,
+// the seed follows it wherever the header lies, the model space owns it, and
+// the file around it stays byte for byte; what the save cannot copy is asked first.
+void TestDxfEditing::newEntityFitsTheFileAroundIt()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, reason);
+    const QString path = m_copies.filePath(QStringLiteral("around.dxf"));
+    QFile::remove(path);
+    QVERIFY(!DxfFixtures::write(m_copies.path(), QStringLiteral("around.dxf"), file).isEmpty());
+    m_prompt->files.enqueue(path);
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([this] { return !window()->isReadingDrawing(); }, 30000));
+    QVERIFY(draw(window()->lineButton, centre(), centre() + QPoint(80, 0)));
+    const int told = m_prompt->messages.size();
+    m_prompt->buttons.enqueue(QMessageBox::No);
+    saveAs(path);
+    if (!reason.isEmpty()) {
+        QCOMPARE(m_prompt->messages.size(), told + 1);
+        QVERIFY2(m_prompt->messages.last().text.contains(reason), qPrintable(m_prompt->messages.last().text));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), file);
+        return;
+    }
+    QCOMPARE(m_prompt->messages.size(), told);
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    // Everything but the new line and the seed's value as it was.
+    const int added = bytes.indexOf("0\nENDSEC\n", bytes.indexOf("2\nENTITIES\n"));
+    const int before = file.indexOf("0\nENDSEC\n", file.indexOf("2\nENTITIES\n"));
+    QCOMPARE(bytes.left(bytes.indexOf("$HANDSEED")), file.left(file.indexOf("$HANDSEED")));
+    QCOMPARE(bytes.mid(bytes.indexOf("2\nENTITIES\n")).left(before - file.indexOf("2\nENTITIES\n")),
+             file.mid(file.indexOf("2\nENTITIES\n"), before - file.indexOf("2\nENTITIES\n")));
+    const QVector<Group> groups = groupsOf(path);
+    QVERIFY(handleFaults(groups).isEmpty());
+    quint64 seed = 0;
+    quint64 largest = 0;
+    QString owner;
+    int lines = 0;
+    for (int i = 0; i + 1 < groups.size(); ++i) {
+        if (groups.at(i).code == 9 && groups.at(i).value == QLatin1String("$HANDSEED"))
+            seed = groups.at(i + 1).value.toULongLong(nullptr, 16);
+        else if (groups.at(i).section != QLatin1String("HEADER") && groups.at(i).code == 5)
+            largest = qMax(largest, groups.at(i).value.toULongLong(nullptr, 16));
+        if (groups.at(i).code == 0 && groups.at(i).value == QLatin1String("LINE") && ++lines == 2)
+            owner = groups.at(i + 2).code == 330 ? groups.at(i + 2).value : QString();
+    }
+    QCOMPARE(lines, 2);
+    QVERIFY2(seed > largest, qPrintable(QStringLiteral("seed %1, handle %2").arg(seed, 0, 16).arg(largest, 0, 16)));
+    QCOMPARE(owner, QStringLiteral("1F"));
+    QVERIFY(added > before);
 }
 
 void TestDxfEditing::closeAsksAboutUnsavedEdits_data()

@@ -224,25 +224,38 @@ void DXFSceneHandler::takeSavedFile(const QVector<DxfDrawingWriter::Produced> &p
         return;
     const int before = m_source ? m_source->entities.size() : 0;
     QVector<int> moved(before, -1);
-    QHash<const QGraphicsItem *, DxfOrigin> origins;
+    QHash<const QGraphicsItem *, DxfOrigin> written;
     for (int n = 0; n < produced.size(); ++n) {
         const DxfDrawingWriter::Produced &entity = produced.at(n);
         if (entity.oldEntity >= 0 && entity.oldEntity < before)
             moved[entity.oldEntity] = n;
         else if (entity.item)
-            origins.insert(entity.item, DxfOrigin{n, entity.layer, entity.colour});
+            written.insert(entity.item, DxfOrigin{n, entity.layer, entity.colour});
     }
-    // The items of entities copied as they were come from where those went.
-    for (auto it = m_origins.cbegin(); it != m_origins.cend(); ++it) {
+    // The items of entities copied as they were come from where those went;
+    // changed in place, a drawing of a million items takes no new table.
+    for (auto it = m_origins.begin(); it != m_origins.end();) {
         const int entity = it->entity;
-        if (!origins.contains(it.key()) && entity >= 0 && entity < before && moved.at(entity) >= 0)
-            origins.insert(it.key(), DxfOrigin{moved.at(entity), it->layer, it->colour});
+        if (written.contains(it.key())) {
+            ++it;
+        } else if (entity >= 0 && entity < before && moved.at(entity) >= 0) {
+            it->entity = moved.at(entity);
+            ++it;
+        } else {
+            it = m_origins.erase(it);
+        }
     }
-    m_origins = origins;
-    m_byEntity.clear();
-    m_byEntity.reserve(size_t(m_origins.size()));
-    for (auto it = m_origins.cbegin(); it != m_origins.cend(); ++it)
-        m_byEntity.emplace_back(it->entity, const_cast<QGraphicsItem *>(it.key()));
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        m_origins.insert(it.key(), it.value());
+    std::vector<std::pair<int, QGraphicsItem *>> byEntity;
+    byEntity.reserve(m_byEntity.size() + size_t(written.size()));
+    for (const auto &pair : m_byEntity) {
+        if (!written.contains(pair.second) && pair.first >= 0 && pair.first < before && moved.at(pair.first) >= 0)
+            byEntity.emplace_back(moved.at(pair.first), pair.second);
+    }
+    for (auto it = written.cbegin(); it != written.cend(); ++it)
+        byEntity.emplace_back(it->entity, const_cast<QGraphicsItem *>(it.key()));
+    m_byEntity.swap(byEntity);
     m_byEntitySorted = false;
     // Every item is now as the file has it.
     m_asRead.clear();

@@ -886,7 +886,9 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
             bool planar = false;
             if (edit.kind == Edit::Patch && !pointCodes(kind, &codes, &planar))
                 edit.kind = Edit::Rewrite;
-            if (edit.kind == Edit::Rewrite) {
+            // A patch of a few items keeps them written too, in case the
+            // file's bytes hold a point it cannot move (a tilted plane).
+            if (edit.kind == Edit::Rewrite || own.size() <= 64) {
                 for (QGraphicsItem *item : own) {
                     const DxfOrigin origin = m_overlay.originOf(item);
                     // The colour the file gave stays unless the user gave another.
@@ -897,11 +899,12 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
                             origin.layer >= 0 && origin.layer < plan.layers.size() ? origin.layer : layerZero(plan),
                             number, edit.written, edit.made);
                 }
-                if (edit.written.size() != 1 || !(kind == "LINE" || kind == "CIRCLE" || kind == "ARC" ||
-                                                    kind == "ELLIPSE" || kind == "POINT" || kind == "MTEXT" ||
-                                                    kind == "LWPOLYLINE"))
-                    ++plan.changedKinds[kind];
             }
+            if (edit.kind == Edit::Rewrite &&
+                (edit.written.size() != 1 || !(kind == "LINE" || kind == "CIRCLE" || kind == "ARC" ||
+                                                kind == "ELLIPSE" || kind == "POINT" || kind == "MTEXT" ||
+                                                kind == "LWPOLYLINE")))
+                ++plan.changedKinds[kind];
         }
         plan.edits << edit;
     }
@@ -1098,8 +1101,9 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
             }
             if (change.kind == Edit::Patch) {
                 const QByteArray moved = patched(bytes, change.shift, change.colour);
-                if (!moved.isEmpty()) {
-                    out += moved;
+                // Nothing to write it as instead: it stays as it was rather than go.
+                if (!moved.isEmpty() || change.written.isEmpty()) {
+                    out += moved.isEmpty() ? bytes : moved;
                     outcome.produced << Produced{e, nullptr, -1, 256};
                     continue;
                 }

@@ -369,29 +369,32 @@ def kinds(folder):
         doc.appids.new("KEEPME")
         msp = doc.modelspace()
         modern = version != "R12"
+        # Large enough that a click in the middle of each is far from its ends.
+        def at(*xy):
+            return tuple(3 * v for v in xy)
         cell = doc.blocks.new("CELL")
-        cell.add_line((0, 0), (10, 10))
+        cell.add_line(at(0, 0), at(20, 20))
         made = []
-        made.append(msp.add_line((0, 0), (20, 0)))
-        made.append(msp.add_circle((60, 10), 8))
-        made.append(msp.add_arc((110, 10), 8, 0, 180))
+        made.append(msp.add_line(at(0, 0), at(40, 0)))
+        made.append(msp.add_circle(at(80, 10), 60))
+        made.append(msp.add_arc(at(140, 10), 60, 0, 180))
         if modern:
-            made.append(msp.add_lwpolyline([(150, 0), (170, 0), (170, 15)]))
-        made.append(msp.add_text("note", dxfattribs={"insert": (200, 0), "height": 5}))
+            made.append(msp.add_lwpolyline([at(180, 0), at(220, 0), at(220, 30)]))
+        made.append(msp.add_text("note", dxfattribs={"insert": at(240, 0), "height": 15}))
         if modern:
-            made.append(msp.add_mtext("memo", dxfattribs={"insert": (250, 10), "char_height": 5}))
-        made.append(msp.add_blockref("CELL", (300, 0)))
-        array = msp.add_blockref("CELL", (350, 0))
+            made.append(msp.add_mtext("memo", dxfattribs={"insert": at(0, -50), "char_height": 15}))
+        made.append(msp.add_blockref("CELL", at(40, -80)))
+        array = msp.add_blockref("CELL", at(80, -80))
         array.dxf.column_count = 3
         array.dxf.row_count = 2
-        array.dxf.column_spacing = 12
-        array.dxf.row_spacing = 12
+        array.dxf.column_spacing = 75
+        array.dxf.row_spacing = 75
         made.append(array)
         if modern:
             hatch = msp.add_hatch(color=3)
-            hatch.paths.add_polyline_path([(420, 0), (435, 0), (435, 15), (420, 15)], is_closed=True)
+            hatch.paths.add_polyline_path([at(170, -80), at(190, -80), at(190, -60), at(170, -60)], is_closed=True)
             made.append(hatch)
-        dimension = msp.add_linear_dim(base=(475, 20), p1=(460, 0), p2=(490, 0))
+        dimension = msp.add_linear_dim(base=at(220, -60), p1=at(200, -80), p2=at(240, -80))
         dimension.render()
         made.append(dimension.dimension)
         for entity in made:

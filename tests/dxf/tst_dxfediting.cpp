@@ -1231,7 +1231,9 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("nth");          // of that kind in the file
-    QTest::addColumn<QPointF>("pick");     // a point on what it draws; the line's for kinds the window does not draw
+    QTest::addColumn<QPointF>("pick");     // where a click takes what it draws (moved, deleted)
+    QTest::addColumn<QRectF>("box");       // a band around it (recoloured)
+    QTest::addColumn<bool>("drawn");
     QTest::addColumn<QList<int>>("points"); // the x codes a move shifts (y: ten more)
     QTest::addColumn<QString>("edit");
     struct Kind
@@ -1240,22 +1242,26 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
         const char *kind;
         int nth;
         QPointF pick;
+        QRectF box;
         QList<int> points;
         bool r12;
+        bool drawn = true;
     };
-    // Where ezdxf put them (dxf_geometry.py kinds).
-    const QPointF line(10, 0);
+    // Where ezdxf put them (dxf_geometry.py kinds), a third of the size.
+    // The window draws no TEXT, HATCH or DIMENSION: the line is edited beside them.
+    const QPointF line(20, 0);
+    const QRectF lineBox(-3, -3, 46, 6);
     const Kind kinds[] = {
-        {"LINE", "LINE", 0, line, {10, 11}, true},
-        {"CIRCLE", "CIRCLE", 0, {60, 18}, {10}, true},
-        {"ARC", "ARC", 0, {110, 18}, {10}, true},
-        {"LWPOLYLINE", "LWPOLYLINE", 0, {160, 0}, {10}, false},
-        {"TEXT", "TEXT", 0, line, {}, true},
-        {"MTEXT", "MTEXT", 0, {253, 8}, {10}, false},
-        {"INSERT", "INSERT", 0, {305, 5}, {10}, true},
-        {"MINSERT", "INSERT", 1, {355, 5}, {10}, true},
-        {"HATCH", "HATCH", 0, line, {}, false},
-        {"DIMENSION", "DIMENSION", 0, line, {}, true},
+        {"LINE", "LINE", 0, line, lineBox, {10, 11}, true},
+        {"CIRCLE", "CIRCLE", 0, {94, 10}, {57, -13, 46, 46}, {10}, true},
+        {"ARC", "ARC", 0, {140, 30}, {117, 7, 46, 26}, {10}, true},
+        {"LWPOLYLINE", "LWPOLYLINE", 0, {200, 0}, {177, -3, 46, 36}, {10}, false},
+        {"TEXT", "TEXT", 0, line, lineBox, {10, 11}, true, false},
+        {"MTEXT", "MTEXT", 0, {8, -46}, {-3, -53, 25, 13}, {10}, false},
+        {"INSERT", "INSERT", 0, {50, -70}, {37, -83, 26, 26}, {10}, true},
+        {"MINSERT", "INSERT", 1, {90, -70}, {77, -83, 76, 51}, {10}, true},
+        {"HATCH", "HATCH", 0, line, lineBox, {10, 11}, false, false},
+        {"DIMENSION", "DIMENSION", 0, line, lineBox, {10, 11}, true, false},
     };
     for (const char *version : {"R12", "R2000", "R2018"}) {
         for (const Kind &k : kinds) {
@@ -1263,7 +1269,8 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
                 continue; // R12 has no such entity
             for (const char *edit : {"move", "recolour", "delete", "delete and undo"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(version, k.name, edit)))
-                    << version << k.kind << k.nth << k.pick << k.points << edit;
+                    << version << k.kind << k.nth << k.pick * 3 << QRectF(k.box.topLeft() * 3, k.box.size() * 3)
+                    << k.drawn << k.points << edit;
         }
     }
 }
@@ -1278,6 +1285,8 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
     QFETCH(QString, kind);
     QFETCH(int, nth);
     QFETCH(QPointF, pick);
+    QFETCH(QRectF, box);
+    QFETCH(bool, drawn);
     QFETCH(QList<int>, points);
     QFETCH(QString, edit);
     if (ezdxfPython().isEmpty())
@@ -1292,27 +1301,27 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
         if (before.entities.at(i).kind == kind && seen++ == nth)
             target = i;
     QVERIFY(target >= 0);
-    // The window draws no TEXT, HATCH or DIMENSION: the line beside them is edited.
-    const bool drawn = !points.isEmpty();
     const int edited = drawn ? target : 0;
 
+    // As the user does it: a drag moves what it takes, a band chosen
+    // around it and its menu recolour it, the item's menu deletes it.
     const QPoint at = pixelOf(pick);
-    const auto menu = [&](const QString &choice) {
-        m_prompt->menuChoices.enqueue(choice);
-        press(at, Qt::RightButton);
-        release(at, Qt::RightButton);
-    };
     if (edit == QLatin1String("move")) {
         drag(at, at + QPoint(30, -20));
     } else if (edit == QLatin1String("recolour")) {
+        m_prompt->menuChoices.enqueue(QStringLiteral("Color"));
         m_prompt->dialogs.enqueue([](QDialog &dialog) {
             static_cast<QColorDialog &>(dialog).setCurrentColor(Qt::green);
             dialog.accept();
             return int(QDialog::Accepted);
         });
-        menu(QStringLiteral("Color"));
+        // From the left: what lies whole inside the band.
+        drag(pixelOf(QPointF(box.left(), box.top())), pixelOf(QPointF(box.right(), box.bottom())));
+        QVERIFY(m_prompt->dialogs.isEmpty());
     } else {
-        menu(QStringLiteral("Delete"));
+        m_prompt->menuChoices.enqueue(QStringLiteral("Delete"));
+        press(at, Qt::RightButton);
+        release(at, Qt::RightButton);
         if (edit == QLatin1String("delete and undo"))
             QTest::keyClick(window(), Qt::Key_Z, Qt::ControlModifier);
     }
@@ -1436,11 +1445,16 @@ void TestDxfEditing::newEntityFitsTheFileAroundIt()
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
     // Everything but the new line and the seed's value as it was.
-    const int added = bytes.indexOf("0\nENDSEC\n", bytes.indexOf("2\nENTITIES\n"));
-    const int before = file.indexOf("0\nENDSEC\n", file.indexOf("2\nENTITIES\n"));
-    QCOMPARE(bytes.left(bytes.indexOf("$HANDSEED")), file.left(file.indexOf("$HANDSEED")));
-    QCOMPARE(bytes.mid(bytes.indexOf("2\nENTITIES\n")).left(before - file.indexOf("2\nENTITIES\n")),
-             file.mid(file.indexOf("2\nENTITIES\n"), before - file.indexOf("2\nENTITIES\n")));
+    // The second LINE, from the start of its code line.
+    const int added = bytes.lastIndexOf('\n', bytes.indexOf("0\nLINE\n", bytes.indexOf("0\nLINE\n") + 1)) + 1;
+    QVERIFY(added > 0);
+    QByteArray without = bytes;
+    // Up to the code line of the section's end, however it is indented.
+    const int end = bytes.lastIndexOf('\n', bytes.indexOf("\nENDSEC\n", added) - 1) + 1;
+    without.remove(added, end - added);
+    const int seedAt = without.indexOf("$HANDSEED\n5\n") + 12;
+    without.replace(seedAt, without.indexOf('\n', seedAt) - seedAt, "20");
+    QCOMPARE(without, file);
     const QVector<Group> groups = groupsOf(path);
     QVERIFY(handleFaults(groups).isEmpty());
     quint64 seed = 0;
@@ -1458,7 +1472,6 @@ void TestDxfEditing::newEntityFitsTheFileAroundIt()
     QCOMPARE(lines, 2);
     QVERIFY2(seed > largest, qPrintable(QStringLiteral("seed %1, handle %2").arg(seed, 0, 16).arg(largest, 0, 16)));
     QCOMPARE(owner, QStringLiteral("1F"));
-    QVERIFY(added > before);
 }
 
 void TestDxfEditing::closeAsksAboutUnsavedEdits_data()

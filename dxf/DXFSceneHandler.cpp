@@ -232,6 +232,22 @@ void DXFSceneHandler::takeSavedFile(const QVector<DxfDrawingWriter::Produced> &p
         else if (entity.item)
             written.insert(entity.item, DxfOrigin{n, entity.layer, entity.colour});
     }
+    // Nothing deleted or written as more than one: every entity read is
+    // where it was, and only the items written anew get their origin.
+    bool same = true;
+    for (int e = 0; e < before && same; ++e)
+        same = moved.at(e) == e;
+    if (same) {
+        for (auto it = written.cbegin(); it != written.cend(); ++it) {
+            m_origins.insert(it.key(), it.value());
+            if (!m_byEntity.empty() && m_byEntity.back().first > it->entity)
+                m_byEntitySorted = false;
+            m_byEntity.emplace_back(it->entity, const_cast<QGraphicsItem *>(it.key()));
+        }
+        m_asRead.clear();
+        m_source = saved;
+        return;
+    }
     // The items of entities copied as they were come from where those went;
     // changed in place, a drawing of a million items takes no new table.
     for (auto it = m_origins.begin(); it != m_origins.end();) {

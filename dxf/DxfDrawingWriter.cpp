@@ -1048,18 +1048,12 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
         };
         // Everything before the first entity (a comment after the section's name too).
         const qint64 bodyBegin = src.entities.isEmpty() ? src.entitiesEnd : src.entities.first().offset;
-        QByteArray header = file.left(int(bodyBegin));
+        const QByteArray header = file.left(int(bodyBegin));
         QByteArray tail = file.mid(int(src.entitiesEnd));
         const bool handles = src.hasHandles();
         const QByteArray owner = handles ? modelSpaceRecord(header + tail) : QByteArray();
-        // The seed stays above every handle given, wherever the header lies.
-        if (handles && src.handseedOffset >= 0 && plan.nextHandle > plan.firstHandle) {
-            const QByteArray seed = QByteArray::number(qulonglong(plan.nextHandle), 16).toUpper();
-            if (src.handseedOffset + src.handseedLength <= header.size())
-                header.replace(int(src.handseedOffset), src.handseedLength, seed);
-            else if (src.handseedOffset >= src.entitiesEnd)
-                tail.replace(int(src.handseedOffset - src.entitiesEnd), src.handseedLength, seed);
-        }
+        // Whether an entity took a new handle: the seed then follows.
+        bool newHandles = false;
         out.reserve(file.size());
         out += header;
         QSet<quint64> gone;
@@ -1122,8 +1116,10 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
                         ownOwner = valueOf(bytes, pairs.at(i)).trimmed();
                 }
             }
-            if (handle.isEmpty())
+            if (handle.isEmpty()) {
                 forget(bytes);
+                newHandles = newHandles || !change.written.isEmpty();
+            }
             for (int k = 0; k < change.written.size(); ++k) {
                 out += lineEnds(handles ? withIdentity(change.written.at(k), handle,
                                                         ownOwner.isEmpty() ? owner : ownOwner)
@@ -1135,6 +1131,15 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
         for (int k = 0; k < plan.drawn.size(); ++k) {
             out += lineEnds(handles ? withIdentity(plan.drawn.at(k), QByteArray(), owner) : plan.drawn.at(k));
             outcome.produced << plan.produced.at(k);
+        }
+        newHandles = newHandles || !plan.drawn.isEmpty();
+        // The seed stays above every handle given, wherever the header lies.
+        if (handles && newHandles && src.handseedOffset >= 0 && plan.nextHandle > plan.firstHandle) {
+            const QByteArray seed = QByteArray::number(qulonglong(plan.nextHandle), 16).toUpper();
+            if (src.handseedOffset + src.handseedLength <= header.size())
+                out.replace(int(src.handseedOffset), src.handseedLength, seed);
+            else if (src.handseedOffset >= src.entitiesEnd)
+                tail.replace(int(src.handseedOffset - src.entitiesEnd), src.handseedLength, seed);
         }
         out += forgetHandles(tail, gone);
     } else {

@@ -717,6 +717,8 @@ void TestDxfGeometry::hugeArraysAreToldExactly()
     // Bounded by what references may add: a file of a few hundred bytes
     // costs the window no more items than that.
     QVERIFY(m_handler->items().size() <= ReadDXFValues::referenceLimit + 10);
+    // A cell counts once toward that bound, not once for itself and once for its line.
+    QCOMPARE(cellsDrawn, ReadDXFValues::referenceLimit);
     QCOMPARE(result.report.referencesCut, qint64(count) * count - cellsDrawn);
     QCOMPARE(result.report.numbersBounded, written == QString::number(count) ? 0 : 2);
     const QString told = DxfImport::reportText(result.report);

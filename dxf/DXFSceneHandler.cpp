@@ -356,10 +356,18 @@ QList<QGraphicsItem *> DXFSceneHandler::itemsOfEntity(int entity) const
 
 QList<QGraphicsItem *> DXFSceneHandler::drawnItems() const
 {
+    // Every item read is among the drawing's items; those drawn since lie
+    // after them: looked for from the end, a drawing of a million items read
+    // is not walked for the few drawn.
+    int left = m_items.size() - m_origins.size();
     QList<QGraphicsItem *> drawn;
-    for (QGraphicsItem *item : m_items) {
-        if (item->isVisible() && !m_origins.contains(item))
-            drawn << item;
+    for (int i = m_items.size() - 1; i >= 0 && left > 0; --i) {
+        QGraphicsItem *item = m_items.at(i);
+        if (m_origins.contains(item))
+            continue;
+        --left;
+        if (item->isVisible())
+            drawn.prepend(item);
     }
     return drawn;
 }

@@ -465,7 +465,15 @@ void TestDxfImport::saveOverAFileWhoseHeaderIsLast()
     const QByteArray saved = file.readAll();
     QVERIFY2(saved.startsWith(entities) && saved.mid(entities.size()).trimmed().startsWith("0\nLINE\n"),
              saved.constData());
-    QVERIFY2(saved.endsWith(header), saved.constData());
+    // The header as it was but for its seed, which stays past the handle the new line took.
+    const int seedAt = saved.lastIndexOf("$HANDSEED\n5\n") + 12;
+    const QByteArray seed = saved.mid(seedAt, saved.indexOf('\n', seedAt) - seedAt);
+    const int handleAt = saved.indexOf("\n  5\n", entities.size()) + 5;
+    const QByteArray handle = saved.mid(handleAt, saved.indexOf('\n', handleAt) - handleAt);
+    QVERIFY2(seed.toULongLong(nullptr, 16) > handle.toULongLong(nullptr, 16), seed + " " + handle);
+    QVERIFY2(handle.toULongLong(nullptr, 16) >= 0x20, handle.constData());
+    QVERIFY2(saved.endsWith(QByteArray(header).replace("$HANDSEED\n5\n20\n", "$HANDSEED\n5\n" + seed + '\n')),
+             saved.constData());
 
     DXFSceneHandler reread(m_imageScene.get(), nullptr);
     QVERIFY(DxfImport::read(reread, path, QRectF(0, 0, 1000, 500), 0.98).ok);

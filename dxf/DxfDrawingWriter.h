@@ -68,6 +68,7 @@ public:
         // Over the file read: the entities edited, by entity, and those drawn here.
         QVector<Edit> edits;
         QVector<QByteArray> drawn;
+        // Written whole: every entity written; over the file read: those drawn here.
         QVector<Produced> produced;
         // The layers of the file written: the file read's, and "0" for what was drawn.
         QVector<QByteArray> layers;

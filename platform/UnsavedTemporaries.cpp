@@ -58,6 +58,16 @@ bool openRecord()
     return false;
 }
 
+// When the file was made, in nanoseconds; 0 where the file system does not
+// keep it. An inode number is given again to the next file made.
+qint64 birthOf(int fd)
+{
+    struct statx status {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &status) != 0 || !(status.stx_mask & STATX_BTIME))
+        return 0;
+    return qint64(status.stx_btime.tv_sec) * 1000000000 + status.stx_btime.tv_nsec;
+}
+
 bool hasMark(const QByteArray &path)
 {
     const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
@@ -65,7 +75,7 @@ bool hasMark(const QByteArray &path)
 }
 
 // Removes the recorded file when it is the very one recorded and a leftover.
-bool removeRecorded(const QByteArray &path, dev_t device, ino_t inode)
+bool removeRecorded(const QByteArray &path, dev_t device, ino_t inode, qint64 birth)
 {
     if (!path.startsWith('/') || !hasMark(path))
         return false;
@@ -76,7 +86,7 @@ bool removeRecorded(const QByteArray &path, dev_t device, ino_t inode)
     struct stat named {};
     bool removed = false;
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == device && opened.st_ino == inode
-        && opened.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+        && birthOf(fd) == birth && opened.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0
         // Still under that name: not renamed into a user's file meanwhile.
         && ::lstat(path.constData(), &named) == 0 && named.st_dev == device && named.st_ino == inode)
         removed = ::unlink(path.constData()) == 0;
@@ -99,7 +109,7 @@ void UnsavedTemporaries::made(const QByteArray &path, int fd)
         return;
     const QByteArray absolute = path.startsWith('/') ? path : QFile::encodeName(QDir::currentPath()) + '/' + path;
     const QByteArray line = QByteArray::number(quint64(status.st_dev)) + ' ' + QByteArray::number(quint64(status.st_ino))
-                            + ' ' + absolute.toHex() + '\n';
+                            + ' ' + QByteArray::number(birthOf(fd)) + ' ' + absolute.toHex() + '\n';
     std::lock_guard<std::mutex> lock(recordMutex);
     if (!openRecord())
         return;
@@ -137,7 +147,7 @@ QStringList UnsavedTemporaries::removeLeftovers(const std::function<bool()> &sto
         bool all = true;
         for (const QByteArray &line : text.split('\n')) {
             const QList<QByteArray> fields = line.split(' ');
-            if (fields.size() != 3)
+            if (fields.size() != 4)
                 continue;
             if (stopped && stopped()) {
                 all = false;
@@ -145,10 +155,12 @@ QStringList UnsavedTemporaries::removeLeftovers(const std::function<bool()> &sto
             }
             bool deviceOk = false;
             bool inodeOk = false;
+            bool birthOk = false;
             const dev_t device = dev_t(fields.at(0).toULongLong(&deviceOk));
             const ino_t inode = ino_t(fields.at(1).toULongLong(&inodeOk));
-            const QByteArray temporary = QByteArray::fromHex(fields.at(2));
-            if (deviceOk && inodeOk && removeRecorded(temporary, device, inode))
+            const qint64 birth = fields.at(2).toLongLong(&birthOk);
+            const QByteArray temporary = QByteArray::fromHex(fields.at(3));
+            if (deviceOk && inodeOk && birthOk && removeRecorded(temporary, device, inode, birth))
                 removed << QFile::decodeName(temporary);
         }
         if (all)

@@ -8,7 +8,11 @@
 #include "formats/JpegReader.h"
 #include "platform/FileBytes.h"
 #include "platform/TerminationSignals.h"
+#include "scene/BrelvantaMeasurementsHandler.h"
+#include "scene/BrelvantaViewHandler.h"
+#include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 

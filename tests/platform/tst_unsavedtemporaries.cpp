@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,14 +120,19 @@ private slots:
             QVERIFY(QFile::remove(other));
             QVERIFY(QFile::link(kept, other));
         } else if (made == QLatin1String("forged")) {
-            // Its device and inode as the program records them, in a record of no live run.
+            // Its device, inode and time made as the program records them,
+            // in a record of no live run.
             kept = env.home() + QStringLiteral("/Documents/thesis.odt");
             writeFile(kept, keptBytes);
-            struct stat status {};
-            QCOMPARE(::stat(QFile::encodeName(kept).constData(), &status), 0);
+            struct statx status {};
+            QCOMPARE(::statx(AT_FDCWD, QFile::encodeName(kept).constData(), 0, STATX_BTIME | STATX_INO, &status), 0);
+            const qint64 birth = status.stx_mask & STATX_BTIME
+                                     ? qint64(status.stx_btime.tv_sec) * 1000000000 + status.stx_btime.tv_nsec
+                                     : 0;
             writeFile(UnsavedTemporaries::recordFolder() + QStringLiteral("/1-forged.run"),
-                      QByteArray::number(quint64(status.st_dev)) + ' ' + QByteArray::number(quint64(status.st_ino))
-                          + ' ' + QFile::encodeName(kept).toHex() + '\n');
+                      QByteArray::number(quint64(makedev(status.stx_dev_major, status.stx_dev_minor))) + ' '
+                          + QByteArray::number(quint64(status.stx_ino)) + ' ' + QByteArray::number(birth) + ' '
+                          + QFile::encodeName(kept).toHex() + '\n');
         } else if (made == QLatin1String("running")) {
             QVERIFY(running.open());
             QVERIFY(running.write(keptBytes));

@@ -8,8 +8,8 @@
 #include "platform/ShutterSound.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/StartupTrace.h"
-#include "platform/UnsavedTemporaries.h"
 #include "platform/TerminationSignals.h"
+#include "platform/UnsavedTemporaries.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoView.h"
 #include "widgets/DeferredIconEnginePlugin.h"
@@ -118,8 +118,9 @@ int main(int argc, char *argv[])
                        [] { BackgroundJobs::withoutStop("OpenCV's libraries loaded", [] { OpenCvIo::preload(); }); });
     // What the saves of an earlier run that was killed left behind.
     const BackgroundJobs::Stop leftoversStop;
-    BackgroundJobs::run("leftover temporaries removed", leftoversStop,
-                        [leftoversStop] { UnsavedTemporaries::removeLeftovers([leftoversStop] { return leftoversStop.requested(); }); });
+    BackgroundJobs::run("leftover temporaries removed", leftoversStop, [leftoversStop] {
+        UnsavedTemporaries::removeLeftovers([leftoversStop] { return leftoversStop.requested(); });
+    });
 
     // Signals that came while the window was made are taken up now, in the event loop.
     // From the signal on, a new start waits for this copy's end.

@@ -364,7 +364,7 @@ public:
     // measurements waits for its outcome while nothing changed since.
     void savingMeasurements(BackgroundSave *save, const ShownMeasurements &shown);
     // A save of these would write what a finished save put in a file: the
-    // same stored picture with the same measurements.
+    // same picture shown (its data unchanged) with the same measurements.
     bool contentInFile(const ShownMeasurements &shown) const;
     // The saves beside the window an end on a signal lets finish: every one
     // whose content is in no file yet.

@@ -195,8 +195,7 @@ void NVCMainWindow::savePictureCommand(bool withMeasurements, std::function<void
     });
     if (withMeasurements) {
         savingMeasurements(save, shown);
-        if (save)
-            save->setContentInFile(contentInFile(shown));
+        save->setContentInFile(contentInFile(shown));
     }
 }
 

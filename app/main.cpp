@@ -5,9 +5,11 @@
 #include "platform/OpenCvIo.h"
 #include "platform/PlatformFonts.h"
 #include "platform/SettingsLocation.h"
+#include "platform/ShutterSound.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/StartupTrace.h"
 #include "platform/TerminationSignals.h"
+#include "platform/UnsavedTemporaries.h"
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoView.h"
 #include "widgets/DeferredIconEnginePlugin.h"
@@ -114,6 +116,11 @@ int main(int argc, char *argv[])
     // live picture is up, so the first picture opened does not wait for them.
     QTimer::singleShot(window->lateStartDelayMs, window.get(),
                        [] { BackgroundJobs::withoutStop("OpenCV's libraries loaded", [] { OpenCvIo::preload(); }); });
+    // What the saves of an earlier run that was killed left behind.
+    const BackgroundJobs::Stop leftoversStop;
+    BackgroundJobs::run("leftover temporaries removed", leftoversStop, [leftoversStop] {
+        UnsavedTemporaries::removeLeftovers([leftoversStop] { return leftoversStop.requested(); });
+    });
 
     // Signals that came while the window was made are taken up now, in the event loop.
     // From the signal on, a new start waits for this copy's end.
@@ -133,10 +140,12 @@ int main(int argc, char *argv[])
 
     terminationSignals.reset();
     window.reset();
+    ShutterSound::release();
     // What the windows left running ends before the pool is waited for.
     BackgroundJobs::stopAll();
     splash.reset();
     splashImage.reset();
     app.reset();
+    UnsavedTemporaries::closeRecord();
     return code;
 }

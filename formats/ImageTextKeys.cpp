@@ -1,6 +1,7 @@
 #include "formats/ImageTextKeys.h"
 
 #include "formats/CalibrationRange.h"
+#include "formats/JpegReader.h"
 #include "formats/JpegSegments.h"
 #include "formats/PictureHeader.h"
 #include "platform/BoundedInflate.h"
@@ -128,6 +129,24 @@ bool isPngText(const char *type)
 
 // The bytes with the given ranges (in order and apart) left out; the same
 // bytes, not a copy, without any.
+// A copy of a large file takes seconds on a busy machine: made in pieces,
+// the stop of the reader's thread asked before each one.
+constexpr qsizetype copyPieceBytes = qsizetype(4) << 20;
+
+// Appends size bytes; false, the copy given up, once the stop is set.
+bool appendStoppable(QByteArray &to, const char *from, qsizetype size)
+{
+    for (qsizetype done = 0; done < size;) {
+        if (JpegReader::StopScope::requested())
+            return false;
+        const qsizetype piece = qMin(copyPieceBytes, size - done);
+        to.append(from + done, int(piece));
+        done += piece;
+    }
+    return true;
+}
+
+// The bytes without these ranges; empty once the stop is set.
 QByteArray without(const QByteArray &bytes, const std::vector<std::pair<qsizetype, qsizetype>> &ranges)
 {
     if (ranges.empty())
@@ -136,10 +155,12 @@ QByteArray without(const QByteArray &bytes, const std::vector<std::pair<qsizetyp
     kept.reserve(bytes.size());
     qsizetype from = 0;
     for (const auto &[start, end] : ranges) {
-        kept.append(bytes.constData() + from, int(start - from));
+        if (!appendStoppable(kept, bytes.constData() + from, start - from))
+            return QByteArray();
         from = end;
     }
-    kept.append(bytes.constData() + from, int(bytes.size() - from));
+    if (!appendStoppable(kept, bytes.constData() + from, bytes.size() - from))
+        return QByteArray();
     return kept;
 }
 
@@ -531,19 +552,23 @@ QByteArray ImageTextKeys::pngWithoutTexts(const QByteArray &png)
     QByteArray kept;
     qsizetype from = 0;
     bool anyText = false;
+    bool stopped = false;
     const bool whole = walkPngChunks(png, [&](const char *type, const char *, int, qsizetype chunk, qsizetype end) {
-        if (!isPngText(type))
+        if (!isPngText(type) || stopped)
             return;
         if (!anyText)
             kept.reserve(png.size());
         anyText = true;
-        kept.append(png.constData() + from, int(chunk - from));
+        stopped = !appendStoppable(kept, png.constData() + from, chunk - from);
         from = end;
     });
+    if (stopped)
+        return QByteArray();
     // A broken layout: the decoder gets the file as it is.
     if (!whole || !anyText)
         return png;
-    kept.append(png.constData() + from, int(png.size() - from));
+    if (!appendStoppable(kept, png.constData() + from, png.size() - from))
+        return QByteArray();
     return kept;
 }
 

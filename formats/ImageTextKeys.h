@@ -98,7 +98,9 @@ public:
     // "Description".
     static QMap<QString, QString> jpegTexts(const QByteArray &jpeg);
     // The same JPEG without its comment segments, for decoders that would
-    // keep every one of them.
+    // keep every one of them. These copies of a whole file are made in
+    // pieces and come back empty once the stop of the thread's
+    // JpegReader::StopScope is set.
     static QByteArray jpegWithoutComments(const QByteArray &jpeg);
     // The same PNG without its text chunks, for a decoder that would keep
     // only some of them (and warn of each other one).

@@ -4,6 +4,7 @@
 #include "formats/ImageTextKeys.h"
 #include "formats/JpegReader.h"
 #include "formats/PictureFile.h"
+#include "platform/FileBytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -236,13 +237,12 @@ QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side, Q
     const DecodeThread decoding("BrelvantaPicturesLoader::readScaledImage", QFileInfo(path).fileName());
     QString unused;
     QString &why = reason ? *reason : unused;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
+    // Read, and stripped of its keys, in pieces: the stop of a pass or of
+    // the thread is not left waiting for the whole of a large file.
+    const auto stopped = [] { return JpegReader::StopScope::requested(); };
+    QByteArray bytes;
+    if (FileBytes::read(path, &bytes, &why, stopped) != FileBytes::Outcome::Read)
         return QImage();
-    }
-    const QByteArray bytes = file.readAll();
-    file.close();
     // The window's bounds, before a decoder reserves anything: a header or
     // a chunk claiming gigabytes in a small file gets no decoder.
     why = PictureFile::boundsRefusal(bytes);
@@ -257,6 +257,8 @@ QImage BrelvantaPicturesLoader::readScaledImage(const QString &path, int side, Q
     const bool png = bytes.startsWith("\x89PNG");
     QBuffer buffer;
     buffer.setData(jpeg || png ? ImageTextKeys::withoutTexts(bytes) : bytes);
+    if (stopped())
+        return QImage();
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (jpeg || png)

@@ -46,6 +46,11 @@ public:
     // While held, a save whose bytes are all written waits before it puts
     // the file in place: a question whether to stop it says the truth.
     void hold(bool on);
+    // What it writes is in a file already (the same picture with the same
+    // measurements): an end the system asks for gives it up instead of
+    // waiting for it. Any other save is the only copy of what it writes.
+    void setContentInFile(bool inFile) { m_contentInFile = inFile; }
+    bool contentInFile() const { return m_contentInFile; }
 
 signals:
     // Saved, or why not in the user's words with what became of the file;
@@ -57,4 +62,5 @@ private:
     QString m_path;
     std::shared_ptr<Run> m_run;
     bool m_running = true;
+    bool m_contentInFile = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/FileSaver.h"
 
 #include "platform/FileErrorText.h"
+#include "platform/UnsavedTemporaries.h"
 #include "platform/FilePlacement.h"
 
 #include <QFile>
@@ -255,6 +256,8 @@ bool FileSaver::open()
         if ((locked || noLocks) && ::fstat(fd, &status) == 0 && status.st_nlink > 0) {
             m_fd = fd;
             m_temporary = path;
+            // A killed run's leftover is removed by a later start only when recorded.
+            UnsavedTemporaries::made(path, fd);
         } else {
             ::close(fd);
         }

@@ -17,13 +17,18 @@ const int handledSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // [0] is written by the handler, [1] read by the notifier.
 int sockets[2] = {-1, -1};
+// What the handler writes to: sockets[0] while an object listens, -1 after.
+volatile sig_atomic_t handlerSocket = -1;
 
 void onSignal(int number)
 {
     const int saved = errno;
     const char byte = char(number);
-    // A full socket drops the byte: the ones already in it end the program alike.
-    [[maybe_unused]] const ssize_t written = ::write(sockets[0], &byte, 1);
+    // A full socket drops the byte: the ones already in it end the program
+    // alike. With no socket the end is under way: the signal is dropped.
+    if (handlerSocket >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(handlerSocket, &byte, 1);
+    }
     errno = saved;
 }
 
@@ -45,6 +50,8 @@ TerminationSignals::TerminationSignals(QObject *parent)
     ::fcntl(sockets[0], F_SETFL, ::fcntl(sockets[0], F_GETFL) | O_NONBLOCK);
     m_notifier = new QSocketNotifier(sockets[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSocket);
+
+    handlerSocket = sockets[0];
 
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
@@ -68,11 +75,10 @@ TerminationSignals::~TerminationSignals()
 {
     if (!m_notifier)
         return;
-    for (int number : handledSignals) {
-        struct sigaction now;
-        if (::sigaction(number, nullptr, &now) == 0 && now.sa_handler == onSignal)
-            ::signal(number, SIG_DFL);
-    }
+    // The handlers stay: the default action would end the process in the
+    // midst of what its end still finishes (a file put in place, the
+    // settings written). A new program started by exec gets the defaults.
+    handlerSocket = -1;
     delete m_notifier;
     ::close(sockets[0]);
     ::close(sockets[1]);

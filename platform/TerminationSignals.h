@@ -8,8 +8,9 @@ class QSocketNotifier;
 // the thread that made this object as the Qt signal received, instead of
 // ending the program where it stands. The handler does only what is safe in
 // a signal handler: it writes the signal's number into a socket, which a
-// notifier reads on that thread. One at a time; its end gives the signals
-// back to their default handling.
+// notifier reads on that thread. One at a time; after its end the signals
+// stay handled until the process ends and are dropped: the program ends
+// already, and nothing it still finishes is cut.
 class TerminationSignals : public QObject
 {
     Q_OBJECT

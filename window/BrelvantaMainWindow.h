@@ -352,6 +352,8 @@ public:
     {
         QPointer<BrelvantaSceneHandler> scene;
         MeasurementSaveState::Mark mark;
+        // The measured picture's data (QImage::cacheKey), 0 for the live view's.
+        qint64 picture = 0;
     };
     ShownMeasurements shownMeasurements() const;
     // Nothing changed since: the same scene is shown, its measurements as they were.
@@ -361,6 +363,12 @@ public:
     // The save writes them beside the window: a question about unsaved
     // measurements waits for its outcome while nothing changed since.
     void savingMeasurements(BackgroundSave *save, const ShownMeasurements &shown);
+    // A save of these would write what a finished save put in a file: the
+    // same picture shown (its data unchanged) with the same measurements.
+    bool contentInFile(const ShownMeasurements &shown) const;
+    // The saves beside the window an end on a signal lets finish: every one
+    // whose content is in no file yet.
+    QStringList savesToFinish() const;
     // The files being written by such saves: their outcome tells whether
     // the measurements on display are saved.
     QStringList measurementSavesDeciding() const;
@@ -384,7 +392,8 @@ public:
     // Whether a save beside the window writes this file.
     bool isBeingWritten(const QString &path) const;
     // The files still being written, asked about before the window closes;
-    // stopSaves gives them up, keeping what a file of each name had.
+    // stopSaves gives them up, keeping what a file of each name had. Ended
+    // by a signal, it gives up only those whose content is in a file.
     QStringList runningSaves() const;
     void stopSaves();
     // While the saves are asked about, none puts its file in place.
@@ -710,6 +719,8 @@ public:
     bool savesHeld = false;
     // Those of them that write the measurements, with what they took.
     QList<QPair<QPointer<BackgroundSave>, ShownMeasurements>> measurementSaves;
+    // What the last finished save of the measurement scene wrote.
+    ShownMeasurements writtenMeasurements;
     // How long a question about unsaved measurements waits unseen for
     // their save before it says so; tests shorten it.
     int measurementSaveQuietMs = 400;

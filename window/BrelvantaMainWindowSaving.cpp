@@ -64,8 +64,20 @@ QStringList BrelvantaMainWindow::runningSaves() const
 
 void BrelvantaMainWindow::stopSaves()
 {
-    for (BackgroundSave *save : qAsConst(backgroundSaves))
-        save->stop();
+    for (BackgroundSave *save : qAsConst(backgroundSaves)) {
+        if (!endingOnSignal || save->contentInFile())
+            save->stop();
+    }
+}
+
+QStringList BrelvantaMainWindow::savesToFinish() const
+{
+    QStringList paths;
+    for (const BackgroundSave *save : backgroundSaves) {
+        if (save->isRunning() && !save->contentInFile())
+            paths << QDir::toNativeSeparators(save->path());
+    }
+    return paths;
 }
 
 void BrelvantaMainWindow::holdSaves(bool on)
@@ -99,8 +111,10 @@ BrelvantaMainWindow::ShownMeasurements BrelvantaMainWindow::shownMeasurements() 
 {
     ShownMeasurements shown;
     shown.scene = currentScene;
-    if (measurementScene && currentScene == measurementScene)
+    if (measurementScene && currentScene == measurementScene) {
         shown.mark = measurementScene->saveMark();
+        shown.picture = measurementScene->backgroundImage.cacheKey();
+    }
     return shown;
 }
 
@@ -117,10 +131,21 @@ void BrelvantaMainWindow::measurementsWritten(const ShownMeasurements &shown)
     if (!shown.scene || shown.scene != currentScene)
         return;
     // The measurement scene knows what it holds; the live view keeps none of its own.
-    if (measurementScene && currentScene == measurementScene)
+    if (measurementScene && currentScene == measurementScene) {
         measurementScene->markMeasurementsSaved(shown.mark);
-    else
+        writtenMeasurements = shown;
+    } else {
         sceneData.saved = true;
+    }
+}
+
+bool BrelvantaMainWindow::contentInFile(const ShownMeasurements &shown) const
+{
+    // The live view's frame is new with every save; a picture shown is the
+    // same only while its data is (a processed or another one has new data).
+    return shown.scene && measurementScene && shown.scene == measurementScene && shown.picture != 0
+           && shown.scene == writtenMeasurements.scene && shown.picture == writtenMeasurements.picture
+           && shown.mark == writtenMeasurements.mark && measurementScene->measurementsAt(shown.mark);
 }
 
 void BrelvantaMainWindow::savingMeasurements(BackgroundSave *save, const ShownMeasurements &shown)

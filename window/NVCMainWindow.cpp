@@ -193,8 +193,10 @@ void NVCMainWindow::savePictureCommand(bool withMeasurements, std::function<void
         if (then)
             then(saved ? path : QString());
     });
-    if (withMeasurements)
+    if (withMeasurements) {
         savingMeasurements(save, shown);
+        save->setContentInFile(contentInFile(shown));
+    }
 }
 
 void NVCMainWindow::endOnSignal(int signal)
@@ -217,8 +219,9 @@ void NVCMainWindow::endAfterQuestions()
     // window (and a close under way would refuse this one): once it has
     // returned. A save of unsaved measurements on display under way tells
     // whether they are saved: once it has ended, whole. Already in a file,
-    // they wait for no further save of them.
-    if (Prompt::isAsking() || signalSaveRunning
+    // they wait for no further save of them. Any save whose content is in
+    // no file (a picture just taken) is the user's only copy: once it has ended.
+    if (Prompt::isAsking() || signalSaveRunning || !savesToFinish().isEmpty()
         || (!sceneData.saved && !measurementSavesDeciding().isEmpty())) {
         QTimer::singleShot(signalEndRetryMs, this, &NVCMainWindow::endAfterQuestions);
         return;
@@ -267,6 +270,7 @@ void NVCMainWindow::saveImageWithMeasurements(QString path, std::function<void(b
         written(saved);
     });
     savingMeasurements(save, shown);
+    save->setContentInFile(contentInFile(shown));
 }
 
 std::optional<NVCMainWindow::PictureToWrite> NVCMainWindow::pictureWithMeasurements(const QString &filePath)

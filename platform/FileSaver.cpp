@@ -120,6 +120,11 @@ FileSaver::Disk *FileSaver::setDisk(Disk *disk)
     return previous;
 }
 
+FileSaver::Disk *FileSaver::disk()
+{
+    return currentDisk;
+}
+
 FileSaver::FileSaver(const QString &path)
     : m_path(path)
 {

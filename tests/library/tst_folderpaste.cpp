@@ -209,7 +209,10 @@ private slots:
         write(source + "/a.txt", "first");
         write(source + "/inner/big.avi", pattern(3 << 20));
 
-        const bool killed = leftover.contains("kill") && !leftover.startsWith("link");
+        // The rows whose leftover the program itself left in the target folder.
+        const bool killed = QStringList{"killed paste", "files added after the kill", "held by a running paste",
+                                        "another user's killed paste"}
+                                .contains(leftover);
         if (killed)
             killedPaste(source, target + '/');
         if (QTest::currentTestFailed())

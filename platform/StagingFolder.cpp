@@ -169,9 +169,8 @@ void removeProven(int parentFd, const QByteArray &name, int fd, const std::atomi
     if (!removeListed(fd, made, stop))
         return;
     ::unlinkat(fd, mark, 0);
-    // A file put there meanwhile keeps the folder.
-    if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) != 0)
-        return;
+    // Fails, keeping the folder, when a file was put there meanwhile.
+    ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR);
 }
 
 } // namespace

@@ -207,7 +207,7 @@ private slots:
         const QString source = dir.filePath("Visit");
         QVERIFY(QDir().mkpath(target) && QDir().mkpath(elsewhere) && QDir().mkpath(source + "/inner"));
         write(source + "/a.txt", "first");
-        write(source + "/inner/big.avi", pattern(3 << 20));
+        write(source + "/inner/big.avi", pattern(3 << 19));
 
         // The rows whose leftover the program itself left in the target folder.
         const bool killed = QStringList{"killed paste", "files added after the kill", "held by a running paste",
@@ -388,7 +388,7 @@ private slots:
         const QString source = dir.filePath("Visit");
         QVERIFY(QDir().mkpath(source + "/inner"));
         write(source + "/a.txt", "first");
-        write(source + "/inner/b.txt", pattern(3 << 20));
+        write(source + "/inner/b.txt", pattern(100000));
         // Written again once the copy has it whole, before the source goes.
         bool changed = false;
         const FilePaste paste({FilePaste::Entry{source, QString(), false}}, other.path() + '/', true);
@@ -426,9 +426,9 @@ private slots:
         const QString source = dir.filePath(folder ? "Visit" : "big.avi");
         if (folder) {
             QVERIFY(QDir().mkpath(source));
-            write(source + "/big.avi", pattern(3 << 20));
+            write(source + "/big.avi", pattern(100000));
         } else {
-            write(source, pattern(3 << 20));
+            write(source, pattern(100000));
         }
         std::atomic<bool> cancel{false};
         HeldSync disk;

@@ -4,8 +4,9 @@
 #include "platform/BackgroundJobs.h"
 
 namespace {
-// A cancelled copy stops after its current chunk; this is ample for that.
-constexpr unsigned long cancelWaitMs = 5000;
+// A cancelled copy stops after its current chunk, and gives up a slow
+// sync at once; what still runs after this is left to end by itself.
+constexpr unsigned long cancelWaitMs = 1500;
 }
 
 BrelvantaCopyHelper::BrelvantaCopyHelper(const QString &source, const QString &destination, bool replace,

@@ -1,12 +1,21 @@
 #include "library/FileCopier.h"
 
+#include "platform/BackgroundJobs.h"
 #include "platform/FileErrorText.h"
 #include "platform/FileSaver.h"
 #include "platform/KernelFileCopy.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 int FileCopier::percent(qint64 written, qint64 total)
 {
@@ -37,24 +46,82 @@ FileCopier::Result cancelled()
     return result;
 }
 
+enum class Synced { Done, Failed, Cancelled };
+
+// The threads the syncs run on, kept for the next file (a folder's copy
+// syncs each of its files). Never waited for: the program ends while a
+// sync it gave up goes on.
+QThreadPool *syncThreads()
+{
+    static QThreadPool *const pool = [] {
+        auto *threads = new QThreadPool;
+        threads->setMaxThreadCount(4);
+        return threads;
+    }();
+    return pool;
+}
+
+// Syncs the file open as fd on a thread beside the caller, who waits for it
+// only while no cancel comes: a disk that takes long to sync never holds a
+// cancel, nor the program's end. The sync goes on by itself on its own
+// descriptor until the disk is done.
+Synced syncBeside(int fd, const std::atomic<bool> &cancel, int *error)
+{
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        bool ok = false;
+        int error = 0;
+    };
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) {
+        *error = errno;
+        return Synced::Failed;
+    }
+    auto state = std::make_shared<State>();
+    FileSaver::Disk *disk = FileSaver::disk();
+    // Its stop is the caller's: it stops waiting. The sync itself cannot be stopped.
+    BackgroundJobs::run("copy sync", std::function<void()>([] {}), [state, own, disk] {
+        const bool ok = disk->sync(own);
+        const int why = errno;
+        ::close(own);
+        const std::lock_guard<std::mutex> lock(state->mutex);
+        state->finished = true;
+        state->ok = ok;
+        state->error = why;
+        state->done.notify_all();
+    }, syncThreads());
+    std::unique_lock<std::mutex> lock(state->mutex);
+    while (!state->finished) {
+        if (cancel.load())
+            return Synced::Cancelled;
+        state->done.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    *error = state->error;
+    return state->ok ? Synced::Done : Synced::Failed;
+}
+
 } // namespace
 
 FileCopier::Result FileCopier::copy(const QString &source, const QString &destination,
                                     const std::atomic<bool> &cancel, const Progress &progress, qint64 chunkBytes,
                                     bool kernelCopy)
 {
-    return copyPath(source, destination, cancel, progress, chunkBytes, kernelCopy, true);
+    return copyPath(source, destination, cancel, progress, chunkBytes, kernelCopy, true, {});
 }
 
 FileCopier::Result FileCopier::copyNew(const QString &source, const QString &destination,
-                                       const std::atomic<bool> &cancel, const Progress &progress, qint64 chunkBytes)
+                                       const std::atomic<bool> &cancel, const Progress &progress, qint64 chunkBytes,
+                                       const Made &made)
 {
-    return copyPath(source, destination, cancel, progress, chunkBytes, true, false);
+    return copyPath(source, destination, cancel, progress, chunkBytes, true, false, made);
 }
 
 FileCopier::Result FileCopier::copyPath(const QString &source, const QString &destination,
                                         const std::atomic<bool> &cancel, const Progress &progress, qint64 chunkBytes,
-                                        bool kernelCopy, bool replace)
+                                        bool kernelCopy, bool replace, const Made &made)
 {
     Result result;
     if (destination.isEmpty()) {
@@ -72,11 +139,11 @@ FileCopier::Result FileCopier::copyPath(const QString &source, const QString &de
         result.error = FileErrorText::of(in);
         return result;
     }
-    return copyOpen(in, destination, cancel, progress, chunkBytes, kernelCopy, replace);
+    return copyOpen(in, destination, cancel, progress, chunkBytes, kernelCopy, replace, made);
 }
 
 FileCopier::Result FileCopier::copyNew(int sourceFd, const QString &destination, const std::atomic<bool> &cancel,
-                                       const Progress &progress)
+                                       const Progress &progress, const Made &made)
 {
     QFile in;
     if (!in.open(sourceFd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
@@ -84,18 +151,26 @@ FileCopier::Result FileCopier::copyNew(int sourceFd, const QString &destination,
         result.error = FileErrorText::of(in);
         return result;
     }
-    return copyOpen(in, destination, cancel, progress, defaultChunkBytes, true, false);
+    return copyOpen(in, destination, cancel, progress, defaultChunkBytes, true, false, made);
 }
 
 FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, const std::atomic<bool> &cancel,
-                                        const Progress &progress, qint64 chunkBytes, bool kernelCopy, bool replace)
+                                        const Progress &progress, qint64 chunkBytes, bool kernelCopy, bool replace,
+                                        const Made &made)
 {
     Result result;
+    struct stat source {};
+    if (::fstat(in.handle(), &source) != 0) {
+        result.error = FileErrorText::forErrno(errno);
+        return result;
+    }
     FileSaver out(destination);
     if (!out.open()) {
         result.error = out.reason();
         return result;
     }
+    if (made)
+        made(out.handle());
     const qint64 total = in.size();
     qint64 written = 0;
     QByteArray buffer(int(qBound<qint64>(1, chunkBytes, 64 << 20)), Qt::Uninitialized);
@@ -154,6 +229,23 @@ FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, c
     }
     if (total == 0 && progress)
         progress(0, 0);
+    // After the last byte, which would set the time anew. A replaced file keeps its own mode.
+    if (!replace)
+        ::fchmod(out.handle(), source.st_mode & 0777);
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    ::futimens(out.handle(), times);
+    int syncError = 0;
+    const Synced synced = syncBeside(out.handle(), cancel, &syncError);
+    if (synced == Synced::Cancelled) {
+        out.cancel();
+        return cancelled();
+    }
+    if (synced == Synced::Failed) {
+        out.fail(syncError);
+        result.error = out.reason();
+        return result;
+    }
+    // Quick once the bytes are there; its checks are the saver's own.
     if (!out.sync()) {
         result.error = out.reason();
         return result;

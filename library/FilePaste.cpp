@@ -13,12 +13,24 @@
 #include <QVector>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
 // Enough for any folder a user keeps; a folder full of copies ends the paste with a reason.
 constexpr int maxAttempts = 10000;
+
+// The folder's names are on the disk: a cut removes its source only then.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 bool isFolder(const QString &path)
 {
@@ -164,12 +176,19 @@ struct FilePaste::Run
         stagingFolder.reset();
         return nullptr;
     }
+
+    // Enters each file the copy makes in the staging folder as the program's own.
+    FileCopier::Made recorder() const
+    {
+        StagingFolder *folder = stagingFolder.get();
+        return [folder](int fd) { folder->record(fd); };
+    }
 };
 
 FilePaste::Report FilePaste::run(const std::atomic<bool> &cancel, const Progress &progress) const
 {
-    // What a paste killed before it ended left here goes first.
-    StagingFolder::removeLeftovers(m_folder);
+    // What a paste killed before it ended left here goes first, as far as it is proven its own.
+    StagingFolder::removeLeftovers(m_folder, &cancel);
     Run run{cancel, progress, {}, 0, 0, nullptr};
     // Measured once: a folder's size is a walk through all it holds.
     QVector<qint64> sizes;
@@ -226,33 +245,38 @@ void FilePaste::pasteFile(const Entry &entry, const QString &name, Run &run) con
     if (!staging)
         return;
     const QString copy = staging->filePath(name);
-    const QString sideCopy = side.isEmpty() ? QString() : staging->filePath(QFileInfo(side).fileName());
+    const QString sideName = side.isEmpty() ? QString() : QFileInfo(side).fileName();
+    const QString sideCopy = side.isEmpty() ? QString() : staging->filePath(sideName);
+    const auto removeCopies = [&] {
+        staging->removeMade(name);
+        if (!sideName.isEmpty())
+            staging->removeMade(sideName);
+    };
     qint64 before = 0;
     const qint64 start = run.done;
     const auto relay = [&](qint64 written, qint64) { run.show(start + before + written); };
-    FileCopier::Result copied = FileCopier::copyNew(entry.path, copy, run.cancel, relay);
+    FileCopier::Result copied = FileCopier::copyNew(entry.path, copy, run.cancel, relay,
+                                                    FileCopier::defaultChunkBytes, run.recorder());
     if (copied.ok && !side.isEmpty()) {
         before = sizeOf(entry.path);
-        copied = FileCopier::copyNew(side, sideCopy, run.cancel, relay);
+        copied = FileCopier::copyNew(side, sideCopy, run.cancel, relay, FileCopier::defaultChunkBytes,
+                                     run.recorder());
     }
     run.done += bytes;
     // Nothing has its name yet: a cancel up to here keeps nothing of this file.
     if (run.cancel.load()) {
-        QFile::remove(copy);
-        QFile::remove(sideCopy);
+        removeCopies();
         report.cancelled = true;
         return;
     }
     if (!copied.ok) {
-        QFile::remove(copy);
-        QFile::remove(sideCopy);
+        removeCopies();
         report.failures << tr("%1 could not be pasted: %2").arg(name, copied.error);
         return;
     }
     const QString taken = place(copy, sideCopy, name, &failure);
     if (taken.isEmpty()) {
-        QFile::remove(copy);
-        QFile::remove(sideCopy);
+        removeCopies();
         report.failures << tr("%1 could not be pasted: %2")
                                .arg(name, failure.isEmpty() ? FileErrorText::forErrno(EXDEV) : failure);
         return;
@@ -264,7 +288,9 @@ void FilePaste::pasteFile(const Entry &entry, const QString &name, Run &run) con
 
 // A folder is copied whole into the staging folder and then takes its own
 // name, or the next free one, with all it holds at once: taking a name
-// never takes over a folder that exists.
+// never takes over a folder that exists. A cut folder within one file
+// system is only renamed; across file systems its copy is whole and on the
+// disk before the source goes, and of the source only what the copy holds.
 void FilePaste::pasteFolder(const QString &source, const QString &name, qint64 bytes, Run &run) const
 {
     Report &report = run.report;
@@ -274,19 +300,39 @@ void FilePaste::pasteFolder(const QString &source, const QString &name, qint64 b
         report.failures << tr("%1 could not be pasted: %2").arg(name, tr("a folder cannot be pasted into itself."));
         return;
     }
+    QString failure;
+    if (m_move) {
+        const QString moved = place(source, QString(), name, &failure);
+        if (!moved.isEmpty()) {
+            report.pasted << moved;
+            run.done += bytes;
+            run.show(run.done);
+            return;
+        }
+        if (!failure.isEmpty()) {
+            report.failures << tr("%1 could not be pasted: %2").arg(name, failure);
+            return;
+        }
+    }
     StagingFolder *staging = run.staging(m_folder, name);
     if (!staging)
         return;
     const QString staged = staging->filePath(name);
-    if (!QDir().mkdir(staged)) {
+    const QByteArray stagedBytes = QFile::encodeName(staged);
+    if (::mkdir(stagedBytes.constData(), 0700) != 0) {
         report.failures << tr("%1 could not be pasted: %2").arg(name, FileErrorText::forErrno(errno));
         return;
     }
+    const int made = ::open(stagedBytes.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (made >= 0) {
+        staging->record(made);
+        ::close(made);
+    }
     const qint64 start = run.done;
-    const FolderCopy::Result copied =
-        FolderCopy::copy(source, staged, run.cancel, [&](qint64 written) { run.show(start + written); });
+    const FolderCopy::Result copied = FolderCopy::copy(
+        source, staged, run.cancel, [&](qint64 written) { run.show(start + written); }, run.recorder());
     run.done = start + bytes;
-    QString failure = copied.error;
+    failure = copied.error;
     QString taken;
     if (copied.ok && !run.cancel.load()) {
         taken = place(staged, QString(), name, &failure);
@@ -294,18 +340,20 @@ void FilePaste::pasteFolder(const QString &source, const QString &name, qint64 b
             failure = FileErrorText::forErrno(EXDEV);
     }
     if (taken.isEmpty()) {
-        StagingFolder::removeTree(staged);
+        staging->removeMade(name);
         if (run.cancel.load())
             report.cancelled = true;
         else
             report.failures << tr("%1 could not be pasted: %2").arg(name, failure);
         return;
     }
+    FolderCopy::keepAttributes(m_folder + taken, copied);
+    syncFolder(m_folder);
     report.pasted << taken;
     if (!copied.leftOut.isEmpty())
         report.failures << tr("In %1, these are no files, folders or links and were not copied: %2")
                                .arg(taken, copied.leftOut.join(QStringLiteral(", ")));
-    // A cut folder is copied, never removed with all it holds: the user is told it stays.
-    if (m_move)
+    // What changed in the source meanwhile, or was left out, stays there: the user is told.
+    if (m_move && !FolderCopy::removeCopied(source, m_folder + taken))
         report.failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
 }

@@ -2,6 +2,7 @@
 
 #include "library/FileCopier.h"
 #include "library/FilePaste.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/FileErrorText.h"
 #include "platform/FilePlacement.h"
 #include "platform/StagingFolder.h"
@@ -110,7 +111,10 @@ bool PictureCopy::copy(const QString &source, const QString &target, bool replac
     }
     // Made whole in a private folder beside it, then given the name only while it is free.
     const QString folder = QFileInfo(sideTarget).absolutePath();
-    StagingFolder::removeLeftovers(folder);
+    // A killed paste may have left a large file or many: they go beside the window.
+    const BackgroundJobs::Stop stop;
+    BackgroundJobs::run("staging leftovers", stop,
+                        [folder, stop] { StagingFolder::removeLeftovers(folder, stop.flag()); });
     StagingFolder staging(folder);
     if (!staging.isValid()) {
         *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
@@ -118,7 +122,9 @@ bool PictureCopy::copy(const QString &source, const QString &target, bool replac
         return false;
     }
     const QString staged = staging.filePath(sideName);
-    const FileCopier::Result sideCopy = FileCopier::copy(sideSource, staged, never);
+    const FileCopier::Result sideCopy = FileCopier::copyNew(sideSource, staged, never, {},
+                                                            FileCopier::defaultChunkBytes,
+                                                            [&staging](int fd) { staging.record(fd); });
     if (!sideCopy.ok) {
         *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
                      .arg(name, sideName, sideCopy.error);

@@ -95,6 +95,8 @@ signals:
     // "Save A Copy" of a video or an audio note; a picture's copy is made here.
     void saveVideoAs(QString name);
     void saveAudioAs(QString name);
+    // The running paste ended, before its account is shown.
+    void pasteEnded();
 
 public slots:
     void sendEmail();

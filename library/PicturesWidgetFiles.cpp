@@ -302,6 +302,7 @@ void PicturesWidget::cancelPaste()
     m_paste = FilePaste();
     m_cutMode = false;
     loadPictures(m_folder);
+    emit pasteEnded();
 }
 
 void PicturesWidget::pasteFiles()
@@ -379,6 +380,7 @@ void PicturesWidget::pasteFinished(const FilePaste::Report &report)
     m_pasteProgress = nullptr;
     m_pasteHelper->deleteLater();
     m_pasteHelper = nullptr;
+    emit pasteEnded();
     QStringList messages = report.failures;
     for (const QString &name : report.gone)
         messages << tr("%1 is no longer where it was copied or cut from (it was moved or deleted since) and was "

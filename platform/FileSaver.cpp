@@ -121,6 +121,11 @@ FileSaver::Disk *FileSaver::setDisk(Disk *disk)
     return previous;
 }
 
+FileSaver::Disk *FileSaver::disk()
+{
+    return currentDisk;
+}
+
 FileSaver::FileSaver(const QString &path)
     : m_path(path)
 {

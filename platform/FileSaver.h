@@ -44,6 +44,8 @@ public:
     };
     // The disk every saver uses from now on (nullptr: the system); returns the one before.
     static Disk *setDisk(Disk *disk);
+    // The disk savers use now, for a sync run beside one.
+    static Disk *disk();
 
     explicit FileSaver(const QString &path);
     ~FileSaver();

@@ -381,6 +381,9 @@ public:
     // stopCopies ends them and waits, keeping nothing of what they were writing.
     virtual QStringList runningCopies() const;
     virtual void stopCopies();
+    // Asks whether the running copies may be stopped for the close; false
+    // also when they ended while asked (the user is told).
+    bool copyMayBeStopped(const QStringList &copies);
     // Writes a file beside the window's thread, which goes on meanwhile; done
     // follows on it once the file is in place (saved) or not (with the
     // reason, none when stopped). A save is stopped when the window closes,

@@ -465,19 +465,12 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     // A copy is never ended by the close without a word: the user lets it end or stops it.
     // Ended by the system, a copy is stopped as OK would stop it: nothing half-written stays.
     // Stopped only once every question is answered: a later Cancel keeps it running.
-    const QStringList copies = runningCopies();
-    if (!copies.isEmpty() && !endingOnSignal) {
-        const QMessageBox::StandardButton answer = Prompt::warning(
-            this, tr("Exit Brelvanta"),
-            tr("A copy is still running:\n%1\n\nStop it and close? Nothing of the unfinished copy is kept. "
-               "Cancel lets it finish.")
-                .arg(copies.join(QLatin1Char('\n'))),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok) {
-            event->ignore();
-            return;
-        }
+    QStringList copies = runningCopies();
+    if (!copies.isEmpty() && !endingOnSignal && !copyMayBeStopped(copies)) {
+        event->ignore();
+        return;
     }
+    copies = runningCopies();
     // A file being written beside the window is given up only when the user says so.
     if (!endingOnSignal
         && !savesMayBeStopped(tr("Exit Brelvanta"),
@@ -527,6 +520,33 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
     }
     qCDebug(lcWindow) << "BrelvantaMainWindow::closeEvent"
              << "end";
+}
+
+// The question goes when the copy ends while it is asked: its OK would
+// promise what is no longer true. The user is told, and the window stays.
+bool BrelvantaMainWindow::copyMayBeStopped(const QStringList &copies)
+{
+    Prompt::OpenMessage open;
+    bool ended = false;
+    QObject listening;
+    if (picturesWidget)
+        connect(picturesWidget, &PicturesWidget::pasteEnded, &listening, [&] {
+            ended = true;
+            open.close();
+        });
+    const QMessageBox::StandardButton answer = Prompt::warning(
+        this, tr("Exit Brelvanta"),
+        tr("A copy is still running:\n%1\n\nStop it and close? Nothing of the unfinished copy is kept. "
+           "Cancel lets it finish.")
+            .arg(copies.join(QLatin1Char('\n'))),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, open);
+    if (ended || runningCopies().isEmpty()) {
+        if (!endingOnSignal)
+            Prompt::information(this, tr("Exit Brelvanta"),
+                                tr("The copy ended before you answered, and is kept whole. Close again to exit."));
+        return false;
+    }
+    return answer == QMessageBox::Ok;
 }
 
 QStringList BrelvantaMainWindow::runningCopies() const

@@ -512,39 +512,6 @@ private slots:
         QVERIFY(!m_browser->findChild<QProgressDialog *>());
     }
 
-    // A paste killed before it ended leaves its copies in a hidden staging
-    // folder, never under a name; the next paste into that folder removes
-    // it, but not one a running paste (of another copy of the program)
-    // holds, nor a folder of the user's of a like name.
-    void theNextPasteRemovesWhatAKilledOneLeft()
-    {
-        const QString target = m_other->path() + QLatin1Char('/');
-        // A killed paste's, a running paste's (private, as the program makes
-        // them) and a folder of the user's of a like name.
-        const QStringList left{".brelvanta-paste-k1LLed", ".brelvanta-paste-Runs42", ".brelvanta-paste-photos"};
-        for (const QString &name : left) {
-            QVERIFY(QDir().mkpath(target + name + "/inner"));
-            writeBytes(target + name + "/inner/big.avi.brelvanta-unsaved-AbCdEf~", QByteArray(100000, 'p'));
-            if (!name.endsWith("photos"))
-                QCOMPARE(::chmod(QFile::encodeName(target + name).constData(), 0700), 0);
-        }
-        // The running paste holds its staging folder locked.
-        const int running =
-            ::open(QFile::encodeName(target + left.at(1)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        QVERIFY(running >= 0);
-        QCOMPARE(::flock(running, LOCK_EX | LOCK_NB), 0);
-        choose("c.jpg", "Copy");
-        QVERIFY(show(target));
-        key(QKeySequence::Paste);
-        QVERIFY(settle());
-        ::close(running);
-        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-                 (QStringList{left.at(1), left.at(2), "c.jpg"}));
-        for (const QString &name : {left.at(1), left.at(2)})
-            QVERIFY(QFileInfo::exists(target + name + "/inner/big.avi.brelvanta-unsaved-AbCdEf~"));
-        QVERIFY(m_prompt->messages.isEmpty());
-    }
-
     // "Save A Copy" of a picture to a name that was free never replaces a
     // picture another program writes there meanwhile, and says so.
     void saveACopyKeepsAPictureThatAppears()

@@ -629,6 +629,50 @@ private slots:
         QCOMPARE(QFileInfo(target + video).size(), size);
     }
 
+    // A copy that ends while the close asks about it is kept whole, and the
+    // close goes no further: its OK would now stop nothing. The user is told.
+    void aCopyThatEndsWhileAskedIsKept()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        const SimulatedCaptureScope devices(QStringLiteral("Scope=640x480"), QString());
+        std::unique_ptr<MainWindowCameraControls> w;
+        QVERIFY(ProgramStart::startLive(w));
+        const QString folder = w->currentFolder;
+        const QString target = env.root() + QStringLiteral("/target/");
+        QVERIFY(QDir().mkpath(target));
+        const qint64 size = 16 << 20;
+        const QString video = QStringLiteral("V31052017_142305.avi");
+        {
+            QFile file(folder + video);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        QSemaphore reached, release;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            reached.release();
+            release.tryAcquire(1, 10000);
+        });
+        w->picturesWidget->pasteInto(target, {folder + video}, false);
+        QVERIFY(reached.tryAcquire(1, 10000));
+        // While the question is open the copy goes on to its end.
+        prompt.whileAsked.enqueue([&] {
+            BrelvantaCopierWorker::setChunkHook({});
+            release.release(1000);
+            QTRY_VERIFY_WITH_TIMEOUT(w->runningCopies().isEmpty(), 30000);
+        });
+        prompt.buttons.enqueue(QMessageBox::Ok);
+        QVERIFY(!w->close());
+        QVERIFY(w->isVisible());
+        QStringList asked;
+        for (const FakePrompt::Message &message : qAsConst(prompt.messages))
+            asked << message.text.section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(asked, (QStringList{QStringLiteral("A copy is still running:"),
+                                     QStringLiteral("The copy ended before you answered, and is kept whole. Close "
+                                                    "again to exit.")}));
+        QCOMPARE(QFileInfo(target + video).size(), size);
+    }
+
     void languageChangeRestartsAfterSavingTheState()
     {
         TestEnvironment env;

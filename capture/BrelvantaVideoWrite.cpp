@@ -5,15 +5,13 @@
 #include "platform/BackgroundJobs.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
-#include "platform/capture/FrameTransform.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-
-#include <opencv2/core.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,15 +20,13 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define VIDEO_WRITE_X86 1
-#endif
-
 namespace {
 
 const QString timeLimitKey = QStringLiteral("Video Recording Time Limit");
 const QString fileNameKey = QStringLiteral("Video Record Filename");
+
+// What was written reaches the disk at least this often.
+constexpr qint64 flushIntervalMs = 1000;
 
 // A name of this second that no file has yet: "_1", "_2", ... are added.
 QString freeName(const QString &prefix, const QString &stem)
@@ -60,28 +56,6 @@ QString megabytes(qint64 bytes)
     return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
 }
 
-// The words 0xffRRGGBB lie blue, green, red, alpha in memory.
-void rgb32RowToBgr(const uchar *in, uchar *out, int count)
-{
-    for (int x = 0; x < count; ++x, in += 4, out += 3)
-        std::memcpy(out, in, 3);
-}
-
-#ifdef VIDEO_WRITE_X86
-__attribute__((target("ssse3"))) void rgb32RowToBgrSsse3(const uchar *in, uchar *out, int count)
-{
-    const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    int x = 0;
-    // Four pixels a step, stored as 16 bytes of which the last four are the
-    // next step's: the last steps are left to the plain loop.
-    for (; x + 6 <= count; x += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 4 * x));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * x), _mm_shuffle_epi8(pixels, order));
-    }
-    rgb32RowToBgr(in + 4 * x, out + 3 * x, count - x);
-}
-#endif
-
 } // namespace
 
 BrelvantaVideoWrite::BrelvantaVideoWrite()
@@ -98,6 +72,11 @@ BrelvantaVideoWrite::~BrelvantaVideoWrite()
     // encoded, the index. Nobody is told any more.
     destroying = true;
     close();
+}
+
+QString BrelvantaVideoWrite::unfinishedKey()
+{
+    return QStringLiteral("Video Recording Unfinished");
 }
 
 int BrelvantaVideoWrite::adjustedFrameRate(int width, int fps)
@@ -184,11 +163,12 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
     const QDateTime now = QDateTime::currentDateTime();
     name = freeName(pathPrefix, now.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('_')
                                     + now.toString(QStringLiteral("hhmmss")));
-    SettingsFile().setValue(fileNameKey, name);
     path = pathPrefix + name;
 
     rate = adjustedFrameRate(width, fps);
     qCDebug(lcCapture) << "VideoWriter at " << rate;
+    // Read from memory: the settings were read at the start. Written on
+    // the recorder's thread, as a write waits for the disk.
     limitMinutes = SettingsFile().value(timeLimitKey, 0.0).toDouble();
     limit = frameLimitFor(rate, limitMinutes);
 
@@ -210,15 +190,18 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
 
 bool BrelvantaVideoWrite::openEncoder()
 {
-    aviWriter = OpenCvIo::newVideoOutput();
-    try {
-        aviWriter->open(QFile::encodeName(path).toStdString(), OpenCvIo::fourcc('F', 'M', 'P', '4'), rate,
-                        cv::Size(frameWidth, frameHeight), true);
-    } catch (const cv::Exception &e) {
-        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot open" << path << e.what();
+    {
+        // Named before the first frame: a file cut off from here on is
+        // mended at the next start.
+        SettingsFile settings;
+        settings.setValue(fileNameKey, name);
+        settings.setValue(unfinishedKey(), path);
     }
-    if (aviWriter->isOpened())
+    encoder = OpenCvIo::newVideoEncoder();
+    std::string why;
+    if (encoder->open(QFile::encodeName(path).toStdString(), frameWidth, frameHeight, rate, &why))
         return true;
+    qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot open" << path << why.c_str();
     fail(tr("the video encoder cannot write this file"));
     return false;
 }
@@ -241,33 +224,53 @@ bool BrelvantaVideoWrite::isReady() const
     return opened && !failed && !ended && !encoding && waiting.isNull();
 }
 
-bool BrelvantaVideoWrite::offerFrame(const QImage &frame, QImage *released)
+bool BrelvantaVideoWrite::offerFrame(const QImage &frame, QImage *released, qint64 capturedAtMs)
 {
     const bool rgb = frame.format() == QImage::Format_RGB888 || frame.format() == QImage::Format_RGB32;
-    if (!opened || failed || !rgb || frame.width() != frameWidth || frame.height() != frameHeight)
+    if (!rgb || frame.width() != frameWidth || frame.height() != frameHeight)
         return false;
-    const qint64 period = periodAt(clock());
+    Offered offered;
+    offered.image = frame;
+    offered.capturedAtMs = capturedAtMs;
+    return offer(std::move(offered), released);
+}
+
+bool BrelvantaVideoWrite::offerFrame(std::shared_ptr<const LiveFullFrame> full, qint64 capturedAtMs)
+{
+    if (!full || full->width() != frameWidth || full->height() != frameHeight)
+        return false;
+    Offered offered;
+    offered.full = std::move(full);
+    offered.capturedAtMs = capturedAtMs;
+    return offer(std::move(offered), nullptr);
+}
+
+bool BrelvantaVideoWrite::offer(Offered offered, QImage *released)
+{
+    if (!opened || failed)
+        return false;
+    const qint64 now = clock();
+    if (offered.capturedAtMs < 0)
+        offered.capturedAtMs = now;
     // The limit counts the periods of the rate: a recording whose encoder
     // wrote fewer frames stops at the same time.
-    if (limit > 0 && period >= limit && !limitReached.exchange(true))
+    if (limit > 0 && periodAt(now) >= limit && !limitReached.exchange(true))
         askToStop();
     QMutexLocker lock(&mutex);
     if (ended)
         return false;
-    // A frame waiting for the encoder gives way to the newer one.
-    if (!waiting.isNull()) {
-        if (released)
-            *released = std::move(waiting);
-        waiting = frame;
-        return true;
-    }
-    // Never ahead of the clock: a frame early in its period (the camera's
-    // own pace beats against the rate) is taken in the next period's place.
-    if (taken > period)
+    // The camera's first frame waits for the encoder to open, however long
+    // that takes (the video libraries load with the first recording): the
+    // file starts with it, and its time is the file's start.
+    if (!waiting.isNull() && !firstTaken)
         return false;
-    waiting = frame;
-    ++taken;
-    wake.wakeOne();
+    // Any other frame waiting for the encoder gives way to the newer one.
+    if (!waiting.isNull() && released)
+        *released = std::move(waiting.image);
+    const bool wasWaiting = !waiting.isNull();
+    waiting = std::move(offered);
+    if (!wasWaiting)
+        wake.wakeOne();
     return true;
 }
 
@@ -286,58 +289,113 @@ void BrelvantaVideoWrite::run()
 
 void BrelvantaVideoWrite::writeFrames()
 {
+    auto lastFlush = std::chrono::steady_clock::now();
+    const auto interval = std::chrono::milliseconds(flushIntervalMs);
     for (;;) {
-        QImage frame;
+        Offered frame;
+        bool flushDue = false;
         {
             QMutexLocker lock(&mutex);
-            while (waiting.isNull() && !ended)
-                wake.wait(&mutex);
-            if (waiting.isNull())
+            // Waits for a frame, or until what was written is due on the disk.
+            while (waiting.isNull() && !ended) {
+                if (!unflushed) {
+                    wake.wait(&mutex);
+                    continue;
+                }
+                const auto left = lastFlush + interval - std::chrono::steady_clock::now();
+                if (left <= std::chrono::steady_clock::duration::zero())
+                    break;
+                wake.wait(&mutex, QDeadlineTimer(left, Qt::PreciseTimer));
+            }
+            if (waiting.isNull() && ended)
                 return;
-            frame = std::move(waiting);
-            waiting = QImage();
-            encoding = true;
+            if (waiting.isNull()) {
+                flushDue = true;
+            } else {
+                frame = std::move(waiting);
+                waiting = Offered();
+                encoding = true;
+                firstTaken = true;
+            }
         }
-        const bool ok = writeFrame(std::move(frame));
-        {
-            QMutexLocker lock(&mutex);
-            encoding = false;
+        if (!flushDue) {
+            const bool ok = writeFrame(std::move(frame));
+            {
+                QMutexLocker lock(&mutex);
+                encoding = false;
+            }
+            if (!ok)
+                return;
+            if (limit > 0 && periods >= limit && !limitReached.exchange(true))
+                askToStop();
+            flushDue = std::chrono::steady_clock::now() - lastFlush >= interval;
         }
-        if (!ok)
-            return;
-        if (limit > 0 && written >= limit && !limitReached.exchange(true))
-            askToStop();
+        if (flushDue && unflushed) {
+            if (!flushToDisk())
+                return;
+            lastFlush = std::chrono::steady_clock::now();
+        }
     }
 }
 
-void BrelvantaVideoWrite::convert(const QImage &frame)
+bool BrelvantaVideoWrite::flushToDisk()
 {
-    // On this thread, row by row (the image's rows may be padded):
-    // cv::cvtColor would share the rows with OpenCV's pool, which spins
-    // after every frame.
-    bgrFrame.create(frameHeight, frameWidth, CV_8UC3);
-    if (frame.format() == QImage::Format_RGB888) {
-        FrameTransform swap;
-        swap.swapRedBlue = true;
-        for (int y = 0; y < frameHeight; ++y)
-            swap.apply(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth, 1);
-        return;
-    }
-#ifdef VIDEO_WRITE_X86
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    const auto row = ssse3 ? rgb32RowToBgrSsse3 : rgb32RowToBgr;
-#else
-    const auto row = rgb32RowToBgr;
-#endif
-    for (int y = 0; y < frameHeight; ++y)
-        row(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth);
+    std::string why;
+    unflushed = false;
+    if (encoder->flush(&why))
+        return true;
+    fail(QString::fromLocal8Bit(why.c_str()));
+    return false;
 }
 
-bool BrelvantaVideoWrite::writeFrame(QImage frame)
+qint64 BrelvantaVideoWrite::slotFor(qint64 capturedAtMs)
 {
-    convert(frame);
-    // Let go before the encode: a large frame is hundreds of megabytes.
-    frame = QImage();
+    if (firstCapturedAtMs < 0)
+        firstCapturedAtMs = capturedAtMs;
+    const qint64 sinceFirst = std::max<qint64>(0, capturedAtMs - firstCapturedAtMs);
+    // The nearest period; ms * rate / 1000 rounded.
+    qint64 slot = (sinceFirst * rate * 2 + 1000) / 2000;
+    if (slot <= lastSlot) {
+        // Taken: the next one, while it still lies within a period of the
+        // frame's time (a camera a little faster than the rate).
+        slot = lastSlot + 1;
+        if (slot * 1000 - sinceFirst * rate >= 1000)
+            return -1;
+    }
+    if (lastSlot >= 0 && slot - lastSlot > OpenCvIo::VideoEncoder::maximumGap) {
+        // A pause of the camera longer than the file can hold (half an hour
+        // at 30 a second) is cut to that: the frames after it keep their
+        // spacing.
+        qCWarning(lcCapture) << "BrelvantaVideoWrite: a pause of" << (slot - lastSlot) << "periods shortened in" << path;
+        firstCapturedAtMs += (slot - lastSlot - OpenCvIo::VideoEncoder::maximumGap) * 1000 / rate;
+        slot = lastSlot + OpenCvIo::VideoEncoder::maximumGap;
+    }
+    return slot;
+}
+
+bool BrelvantaVideoWrite::writeFrame(Offered frame)
+{
+    const qint64 slot = slotFor(frame.capturedAtMs);
+    if (slot < 0)
+        return true;
+    const uchar *pixels = nullptr;
+    int bytesPerLine = 0;
+    auto order = OpenCvIo::VideoEncoder::Pixels::Rgb24;
+    if (frame.full) {
+        // Made here, on this thread alone: the live view goes on at the
+        // size it shows.
+        fullPixels.resize(size_t(frameWidth) * size_t(frameHeight) * 3);
+        frame.full->render(fullPixels.data());
+        frame.full.reset();
+        pixels = fullPixels.data();
+        bytesPerLine = frameWidth * 3;
+    } else {
+        pixels = frame.image.constBits();
+        bytesPerLine = int(frame.image.bytesPerLine());
+        // The words 0xffRRGGBB lie blue, green, red, alpha in memory.
+        order = frame.image.format() == QImage::Format_RGB32 ? OpenCvIo::VideoEncoder::Pixels::Bgra32
+                                                              : OpenCvIo::VideoEncoder::Pixels::Rgb24;
+    }
     const qint64 rawFrameBytes = qint64(frameWidth) * frameHeight * 3;
     QString reason;
     // Asked before the frame goes: a frame half written on a full disk
@@ -346,17 +404,18 @@ bool BrelvantaVideoWrite::writeFrame(QImage frame)
     if (writeCheck && !writeCheck(path, needed, &reason) && reason.isEmpty())
         reason = tr("the file cannot grow");
     if (reason.isEmpty()) {
-        try {
-            aviWriter->write(bgrFrame);
-        } catch (const cv::Exception &e) {
-            reason = QString::fromLocal8Bit(e.what());
-        }
+        std::string why;
+        if (!encoder->write(pixels, bytesPerLine, order, slot, &why))
+            reason = QString::fromLocal8Bit(why.c_str());
     }
     if (!reason.isEmpty()) {
         fail(reason);
         return false;
     }
+    lastSlot = slot;
+    unflushed = true;
     ++written;
+    periods = int(slot + 1);
     return true;
 }
 
@@ -384,20 +443,21 @@ void BrelvantaVideoWrite::markEnd()
         endedAtMs = clock();
     }
     // Only the frame being encoded is still written: the stop waits for
-    // no more than one encode.
-    waiting = QImage();
+    // no more than one encode. The first frame the camera gave is always
+    // written, however long the encoder took to open.
+    if (firstTaken)
+        waiting = Offered();
     wake.wakeAll();
 }
 
 void BrelvantaVideoWrite::finishFile()
 {
-    qint64 end = 0;
-    {
-        QMutexLocker lock(&mutex);
-        end = failedAtMs >= 0 ? failedAtMs : endedAtMs >= 0 ? endedAtMs : clock();
+    if (encoder) {
+        std::string why;
+        if (!encoder->finish(&why) && !failed)
+            fail(QString::fromLocal8Bit(why.c_str()));
+        encoder.reset();
     }
-    if (aviWriter)
-        aviWriter->release();
     if (!failed && written == 0) {
         QMutexLocker lock(&mutex);
         error = tr("no frame came from the camera");
@@ -406,43 +466,28 @@ void BrelvantaVideoWrite::finishFile()
     // The encoder does not say when a write failed (another program filled
     // the disk): the file itself shows whether it was finished.
     const AviFile::Facts facts = AviFile::inspect(path);
-    if (!failed && (!facts.finished || facts.frames != written))
-        fail(facts.finished ? tr("the file holds %1 of %2 frames").arg(facts.frames).arg(int(written))
+    if (!failed && (!facts.finished || facts.frames != periods))
+        fail(facts.finished ? tr("the file holds %1 of %2 frames").arg(facts.frames).arg(int(periods))
                             : facts.problem);
     // Every frame written whole plays, whatever became of the rest.
-    const int frames = failed ? facts.storedFrames : int(written);
-    const bool keep = frames > 0;
-    if (keep)
-        setPlayedRate(frames, end);
-    else
+    const bool keep = failed ? facts.storedFrames > 0 : written > 0;
+    if (!keep)
         QFile::remove(path);
     if (!failed)
-        qCDebug(lcCapture) << "Video saved:" << path << frames << "frames at" << double(playedRate) << "per second";
+        qCDebug(lcCapture) << "Video saved:" << path << int(written) << "frames in" << int(periods) << "periods of"
+                           << rate << "per second";
+    {
+        // The file is as it stays: nothing to mend at the next start.
+        SettingsFile settings;
+        if (settings.value(unfinishedKey()).toString() == path)
+            settings.remove(unfinishedKey());
+    }
     {
         QMutexLocker lock(&mutex);
         fileDone = true;
         kept = keep;
     }
     QMetaObject::invokeMethod(this, &BrelvantaVideoWrite::report, Qt::QueuedConnection);
-}
-
-void BrelvantaVideoWrite::setPlayedRate(int frames, qint64 endMs)
-{
-    playedRate = rate;
-    const qint64 span = endMs - startedAtMs;
-    if (frames <= 0 || span <= 0)
-        return;
-    // Left as opened when the frames fill the time within a period, and a
-    // hundredth of it: the file keeps the rate of a camera that kept up.
-    const double asOpened = frames * 1000.0 / rate;
-    if (std::abs(asOpened - double(span)) <= std::max(double(span) / 100, 1000.0 / rate))
-        return;
-    const auto perThousand = quint32(std::llround(frames * 1e6 / double(span)));
-    QString why;
-    if (perThousand > 0 && AviFile::setFrameRate(path, perThousand, 1000, &why))
-        playedRate = perThousand / 1000.0;
-    else
-        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot set the rate of" << path << why;
 }
 
 void BrelvantaVideoWrite::closeLater()

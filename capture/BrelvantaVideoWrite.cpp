@@ -378,6 +378,12 @@ bool BrelvantaVideoWrite::writeFrame(Offered frame)
     const qint64 slot = slotFor(frame.capturedAtMs);
     if (slot < 0)
         return true;
+    // A recording with a time limit holds no more than that time.
+    if (limit > 0 && slot >= limit) {
+        if (!limitReached.exchange(true))
+            askToStop();
+        return true;
+    }
     const uchar *pixels = nullptr;
     int bytesPerLine = 0;
     auto order = OpenCvIo::VideoEncoder::Pixels::Rgb24;

@@ -397,6 +397,7 @@ void MainWindowCameraControls::recordVideo(bool start)
             recordingTimer = new QTimer;
             connect(recordingTimer, &QTimer::timeout, this, &BrelvantaMainWindow::displayRecording);
             recordingTimer->start(1000);
+            qCDebug(lcWindow) << "MainWindowCameraControls::recordVideo: recording started";
             return;
         }
         recordingStartFailed = true;

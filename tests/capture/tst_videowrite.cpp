@@ -421,9 +421,9 @@ private slots:
         offerFrames(writer, now, 2, [&](int i) { return patternFrame(width, height, 60 * i); });
         writer.close();
         QVERIFY(!writer.hasFailed());
-        // OpenCV's writer leaves out the last column or row of an odd side.
+        // The whole frame, an odd side too.
         const AviFacts avi = readBack(writer.filePath());
-        QCOMPARE(avi.size, QSize(width & ~1, height & ~1));
+        QCOMPARE(avi.size, QSize(width, height));
         QCOMPARE(avi.frames, 2);
     }
 
@@ -438,7 +438,9 @@ private slots:
         BrelvantaVideoWrite writer;
         QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 480, 30));
         QCOMPARE(writer.frameLimit(), 3);
-        QCOMPARE(SettingsFile().value(QStringLiteral("Video Record Filename")).toString(), writer.fileName());
+        // Written beside the caller, which never waits for the disk.
+        QTRY_COMPARE_WITH_TIMEOUT(SettingsFile().value(QStringLiteral("Video Record Filename")).toString(),
+                                  writer.fileName(), timeout);
         QVERIFY(writer.fileName().endsWith(QLatin1String(".avi")));
         QVERIFY(writer.filePath().startsWith(dir.path() + QStringLiteral("/V")));
 

@@ -12,6 +12,7 @@
 #include "window/MainWindowCameraControls.h"
 
 #include <QAbstractButton>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QPointer>

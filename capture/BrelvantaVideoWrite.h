@@ -154,6 +154,8 @@ private:
     void writeFrames();
     // Converts the frame and writes it; false (and the reason kept) when the write failed.
     bool writeFrame(Offered frame);
+    // Into bgrPixels, blue first.
+    void convert(const Offered &frame);
     // What was written to the disk; false (and failed) when it cannot be.
     bool flushToDisk();
     void fail(const QString &reason);
@@ -185,7 +187,7 @@ private:
     int frameWidth = 0;
     int frameHeight = 0;
     // The recorder's thread only.
-    std::vector<uchar> fullPixels;
+    std::vector<uchar> bgrPixels;
     qint64 firstCapturedAtMs = -1;
     qint64 lastSlot = -1;
     bool unflushed = false;

@@ -117,9 +117,8 @@ bool LibavVideoEncoder::open(const std::string &path, int width, int height, int
 
     codec = avcodec_alloc_context3(mpeg4);
     stream = avformat_new_stream(format, nullptr);
-    picture = av_frame_alloc();
     packet = av_packet_alloc();
-    if (!codec || !stream || !picture || !packet) {
+    if (!codec || !stream || !packet) {
         *error = std::strerror(ENOMEM);
         return false;
     }
@@ -132,9 +131,10 @@ bool LibavVideoEncoder::open(const std::string &path, int width, int height, int
     codec->max_b_frames = 0;
     codec->bit_rate = std::int64_t(std::min(double(rate) * width * height, double(INT_MAX) / 2));
     codec->codec_tag = MKTAG('F', 'M', 'P', '4');
-    // Slices on every core: the encoder gives each frame back at once.
-    codec->thread_count = 0;
-    codec->thread_type = FF_THREAD_SLICE;
+    // On the recorder's thread alone, as OpenCV's writer encodes: on a busy
+    // machine slices on every core waited for the slowest of them, and the
+    // recorder kept two thirds of the frames a single thread does.
+    codec->thread_count = 1;
     if (format->oformat->flags & AVFMT_GLOBALHEADER)
         codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     code = avcodec_open2(codec, mpeg4, nullptr);
@@ -147,12 +147,19 @@ bool LibavVideoEncoder::open(const std::string &path, int width, int height, int
     stream->time_base = codec->time_base;
     stream->avg_frame_rate = AVRational{rate, 1};
 
-    picture->format = AV_PIX_FMT_YUV420P;
-    picture->width = width;
-    picture->height = height;
-    code = av_frame_get_buffer(picture, 0);
-    if (code < 0)
-        return failed(code, "a frame", error);
+    for (AVFrame *&frame : pictures) {
+        frame = av_frame_alloc();
+        if (!frame) {
+            *error = std::strerror(ENOMEM);
+            return false;
+        }
+        frame->format = AV_PIX_FMT_YUV420P;
+        frame->width = width;
+        frame->height = height;
+        code = av_frame_get_buffer(frame, 0);
+        if (code < 0)
+            return failed(code, "a frame", error);
+    }
     code = avformat_write_header(format, nullptr);
     if (code < 0)
         return failed(code, "the file's header", error);
@@ -182,9 +189,19 @@ bool LibavVideoEncoder::write(const unsigned char *pixels, int bytesPerLine, Pix
             return false;
         }
     }
-    int code = av_frame_make_writable(picture);
-    if (code < 0)
-        return failed(code, "a frame", error);
+    // The encoder keeps the frame before until the next is encoded: of a
+    // few frames in turn, one is free again, and no frame is copied (nor
+    // its memory taken anew, page by page).
+    AVFrame *picture = nullptr;
+    for (AVFrame *frame : pictures)
+        if (!picture && av_frame_is_writable(frame))
+            picture = frame;
+    if (!picture) {
+        picture = pictures[0];
+        const int code = av_frame_make_writable(picture);
+        if (code < 0)
+            return failed(code, "a frame", error);
+    }
     const std::uint8_t *planes[1] = {pixels};
     const int strides[1] = {bytesPerLine};
     sws_scale(scaler, planes, strides, 0, codec->height, picture->data, picture->linesize);
@@ -254,7 +271,8 @@ void LibavVideoEncoder::release()
     sws_freeContext(scaler);
     scaler = nullptr;
     av_packet_free(&packet);
-    av_frame_free(&picture);
+    for (AVFrame *&frame : pictures)
+        av_frame_free(&frame);
     avcodec_free_context(&codec);
     if (io) {
         av_freep(&io->buffer);

@@ -15,7 +15,8 @@ struct SwsContext;
 
 // OpenCvIo::VideoEncoder through libavformat and libavcodec: MPEG-4 Part 2
 // as OpenCV's writer makes it (FourCC "FMP4", a key frame every 12, a bit
-// rate of a bit a pixel a period), its time base one period of the rate,
+// rate of a bit a pixel a period, one thread; blue-green-red frames take
+// the converter's fast way), its time base one period of the rate,
 // each frame's time stamp its slot. The AVI muxer stores the slots left out
 // as empty chunks. The file is written through its own descriptor, so that
 // a flush can put it on the disk.
@@ -47,7 +48,7 @@ private:
     AVIOContext *io = nullptr;
     AVCodecContext *codec = nullptr;
     AVStream *stream = nullptr;
-    AVFrame *picture = nullptr;
+    AVFrame *pictures[3] = {};
     AVPacket *packet = nullptr;
     SwsContext *scaler = nullptr;
     int scalerSource = -1;

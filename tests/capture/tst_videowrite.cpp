@@ -448,11 +448,18 @@ private slots:
         int shade = 0;
         QVERIFY(QTest::qWaitFor([&] {
             writer.offerFrame(patternFrame(640, 480, (shade += 20) % 256));
-            return writer.framesWritten() >= 5;
+            return stop.count() > 0;
         }, timeout));
+        // Frames go on arriving until the window stops the recording.
+        for (int i = 0; i < 10; ++i) {
+            writer.offerFrame(patternFrame(640, 480, (shade += 20) % 256));
+            QTest::qWait(20);
+        }
         writer.close();
         writer.close();
         QCOMPARE(stop.count(), 1);
+        // No more than the limit's time.
+        QVERIFY2(writer.periodsWritten() <= 3, qPrintable(QString::number(writer.periodsWritten())));
 
         const AviFacts avi = readBack(writer.filePath());
         QVERIFY(avi.opened);

@@ -11,6 +11,9 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+#include <QCoreApplication>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -106,6 +109,19 @@ BrelvantaVideoWrite::~BrelvantaVideoWrite()
     // encoded, the index. Nobody is told any more.
     destroying = true;
     close();
+}
+
+void BrelvantaVideoWrite::writeSettings(std::function<void()> write)
+{
+    // One thread, so that a recording's end is written after its start.
+    static QPointer<QThreadPool> pool;
+    static QMutex poolMutex;
+    QMutexLocker lock(&poolMutex);
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
+    BackgroundJobs::withoutStop("recording named in the settings", std::move(write), pool.data());
 }
 
 QString BrelvantaVideoWrite::unfinishedKey()
@@ -217,6 +233,14 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
         return false;
     }
     file.close();
+    // Named before the first frame reaches the disk (a second from now): a
+    // file cut off from then on is mended at the next start. Neither this
+    // thread nor the recorder's waits for the settings' write.
+    writeSettings([name = name, path = path] {
+        SettingsFile settings;
+        settings.setValue(fileNameKey, name);
+        settings.setValue(unfinishedKey(), path);
+    });
     opened = true;
     worker = BackgroundJobs::thread("video recording", [this] { markEnd(); }, [this] { run(); });
     return true;
@@ -224,13 +248,6 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
 
 bool BrelvantaVideoWrite::openEncoder()
 {
-    {
-        // Named before the first frame: a file cut off from here on is
-        // mended at the next start.
-        SettingsFile settings;
-        settings.setValue(fileNameKey, name);
-        settings.setValue(unfinishedKey(), path);
-    }
     encoder = OpenCvIo::newVideoEncoder();
     std::string why;
     if (encoder->open(QFile::encodeName(path).toStdString(), frameWidth, frameHeight, rate, &why))
@@ -534,12 +551,12 @@ void BrelvantaVideoWrite::finishFile()
     if (!failed)
         qCDebug(lcCapture) << "Video saved:" << path << int(written) << "frames in" << int(periods) << "periods of"
                            << rate << "per second";
-    {
-        // The file is as it stays: nothing to mend at the next start.
+    // The file is as it stays: nothing to mend at the next start.
+    writeSettings([path = path] {
         SettingsFile settings;
         if (settings.value(unfinishedKey()).toString() == path)
             settings.remove(unfinishedKey());
-    }
+    });
     {
         QMutexLocker lock(&mutex);
         fileDone = true;

@@ -163,6 +163,8 @@ private:
     void finishFile();
     bool roomLeft(const QString &file, qint64 needed, QString *reason) const;
     void askToStop();
+    // On a thread of its own, in the order asked.
+    static void writeSettings(std::function<void()> write);
     // On the window's thread: the outcome told once, when the file is
     // finished and the caller asked for it.
     void report();

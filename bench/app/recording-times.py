@@ -39,15 +39,15 @@ def digits_box(width, height):
     return cell, (width - w) // 2, height // 2 - cell - h, w, h
 
 
-def read_counter(rgb, cell, w):
-    """The counter from the digits' box (rgb24, w wide), None when unreadable."""
+def read_counter(rgb, cell, w, dx=0):
+    """The counter from the digits' box (rgb24, w wide, the box dx pixels in), None when unreadable."""
     counter, begun = 0, False
     for d in range(10):
         rows = []
         for gy in range(5):
             bits = 0
             for gx in range(3):
-                x = (1 + d * 4 + gx) * cell + cell // 2
+                x = dx + (1 + d * 4 + gx) * cell + cell // 2
                 y = (1 + gy) * cell + cell // 2
                 p = (y * w + x) * 3
                 if rgb[p] + rgb[p + 1] + rgb[p + 2] > 3 * 128:
@@ -67,6 +67,9 @@ def read_counter(rgb, cell, w):
 def decode(path, width, height):
     """(seconds, counter) of each decoded frame, and the file's periods."""
     cell, x, y, w, h = digits_box(width, height)
+    # The crop of a 4:2:0 picture starts and ends at even pixels.
+    dx, x, w = x & 1, x & ~1, (w + (x & 1) + 1) & ~1
+    y, h = y & ~1, (h + (y & 1) + 1) & ~1
     times = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
                             "frame=best_effort_timestamp_time", "-of", "csv=p=0", path],
                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
@@ -78,23 +81,30 @@ def decode(path, width, height):
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     seconds = [float(t) for t in times.stdout.split()]
     frame = w * h * 3
-    frames = [(seconds[i], read_counter(crop.stdout[i * frame:(i + 1) * frame], cell, w))
+    frames = [(seconds[i], read_counter(crop.stdout[i * frame:(i + 1) * frame], cell, w, dx))
               for i in range(min(len(seconds), len(crop.stdout) // frame))]
     errors = (times.stderr + crop.stderr.decode(errors="replace")).strip()
     return frames, periods, errors
 
 
-def capture_times(log, name, frames, pause_after=None, pause=0.0, rate=30.0):
-    """counter -> capture time (s) from the frame log; without one, a frame
-    every 1/rate s from the first recorded frame's, the pause (of `pause`
-    seconds, `pause_after` seconds after that frame) between."""
+def capture_times(log, name, frames, pause_after=None, pause=0.0, rate=30.0, since=None):
+    """counter -> capture time (s) from the frame log (the device's run that
+    was delivering at `since`: a camera set up again counts from 1 again);
+    without one, a frame every 1/rate s from the first recorded frame's, the
+    pause (of `pause` seconds, `pause_after` seconds after that frame) between."""
     found = {}
     if log and os.path.exists(log):
+        runs = [[]]
         with open(log) as f:
             for line in f:
                 parts = line.split()
                 if len(parts) == 3 and parts[0] == name:
-                    found[int(parts[1])] = float(parts[2]) / 1000
+                    counter, t = int(parts[1]), float(parts[2]) / 1000
+                    if runs[-1] and counter <= runs[-1][-1][0]:
+                        runs.append([])
+                    runs[-1].append((counter, t))
+        chosen = next((r for r in runs if r and (since is None or r[-1][1] >= since)), runs[-1])
+        found = dict(chosen)
     if found:
         return found, "the devices' frame log"
     counters = [c for _, c in frames if c is not None]
@@ -160,6 +170,15 @@ def main():
             f.write("Scope=%s\n" % state)
         os.replace(control + ".new", control)
 
+    def press_f9():
+        # To the main window, active again: a message that came and went
+        # (the camera's loss) may have left no window active.
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^BRELVANTA ZEL$"],
+                               stdout=subprocess.PIPE, text=True).stdout.split()
+        if found:
+            subprocess.run(["xdotool", "windowactivate", "--sync", found[0]])
+        xdotool("key", "F9")
+
     set_camera("live")
     process = start(args.program, env)
     trace = Trace(process.stderr)
@@ -168,7 +187,7 @@ def main():
         sys.exit("no live frame")
     time.sleep(3)  # the rate shown, which a recording takes
     since = trace.count()
-    xdotool("key", "F9")
+    press_f9()
     pressed = trace.wait("MainWindowCameraControls::recordVideo true", since, 30)
     # The window is held until it paints again: the first paint after the key's handling began.
     painted = trace.wait("live view", pressed[0], 30, anywhere=True) if pressed else None
@@ -188,7 +207,7 @@ def main():
         if not videos:
             sys.exit("no video")
         frames, periods, errors = decode(videos[-1], width, height)
-        report("%s %s, as left by kill -9" % (args.size, args.case), frames, capture_times(log, "Scope", frames),
+        report("%s %s, as left by kill -9" % (args.size, args.case), frames, capture_times(log, "Scope", frames, since=started_ms),
                periods, errors, held, started_ms)
         process = start(args.program, env)
         trace = Trace(process.stderr)
@@ -197,11 +216,20 @@ def main():
         subprocess.run(["import", "-window", "root", os.path.join(root, "after-restart.png")])
         stop(process)
     else:
+        # A camera set up again (back after its loss) ends the recording.
+        ended = trace.wait("Video saved", pressed[0], 0, anywhere=True) if pressed else None
+        if ended:
+            print("the recording ended by itself (the camera was set up again)")
         since = trace.count()
-        xdotool("key", "F9")
-        saved = trace.wait("Video saved", since, 600)
+        if not ended:
+            press_f9()
+        saved = ended or trace.wait("Video saved", since, 120, anywhere=True)
         if not saved:
-            print("no \"Video saved\" in the trace")
+            print("no \"Video saved\" in the trace; the window's lines since the key:")
+            for _, line in trace.lines[since:]:
+                if "recordVideo" in line or "Key" in line or "F9" in line:
+                    print("   ", line[:160])
+            subprocess.run(["import", "-window", "root", os.path.join(root, "no-stop.png")])
         time.sleep(1)
         stop(process)
     videos = sorted(glob.glob(os.path.join(env["HOME"], "**", "*.avi"), recursive=True), key=os.path.getmtime)
@@ -209,7 +237,7 @@ def main():
         sys.exit("no video")
     frames, periods, errors = decode(videos[-1], width, height)
     pause_after = args.seconds if args.case in ("pause", "lost") else None
-    report("%s %s" % (args.size, args.case), frames, capture_times(log, "Scope", frames, pause_after, args.pause),
+    report("%s %s" % (args.size, args.case), frames, capture_times(log, "Scope", frames, pause_after, args.pause, since=started_ms),
            periods, errors, held, started_ms)
     if args.keep:
         os.makedirs(args.keep, exist_ok=True)

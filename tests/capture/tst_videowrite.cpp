@@ -671,7 +671,8 @@ private slots:
             QVERIFY(readyWithin(writer));
         };
         offer(1, 12);
-        QCOMPARE(SettingsFile().value(BrelvantaVideoWrite::unfinishedKey()).toString(), writer.filePath());
+        QTRY_COMPARE_WITH_TIMEOUT(SettingsFile().value(BrelvantaVideoWrite::unfinishedKey()).toString(),
+                                  writer.filePath(), timeout);
         // On the disk within a second, though the camera gives nothing more.
         const int periods = writer.periodsWritten();
         QVERIFY(QTest::qWaitFor([&] { return AviFile::inspect(writer.filePath()).storedFrames == periods; }, 10000));
@@ -682,7 +683,7 @@ private slots:
         offer(12, 20);
         writer.close();
         QVERIFY(!writer.hasFailed());
-        QVERIFY(!SettingsFile().contains(BrelvantaVideoWrite::unfinishedKey()));
+        QTRY_VERIFY_WITH_TIMEOUT(!SettingsFile().contains(BrelvantaVideoWrite::unfinishedKey()), timeout);
 
         // The cut: the last chunk's header is its 8 bytes before its data.
         const QString cut = dir.path() + QStringLiteral("/cut.avi");

@@ -103,7 +103,7 @@ private slots:
         QTest::mouseClick(m_window->captureBar->recordVideoButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!writer, timeout);
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
-        QVERIFY(!SettingsFile().contains(BrelvantaVideoWrite::unfinishedKey()));
+        QTRY_VERIFY_WITH_TIMEOUT(!SettingsFile().contains(BrelvantaVideoWrite::unfinishedKey()), timeout);
         m_window.reset();
 
         if (keptBytes > 0)

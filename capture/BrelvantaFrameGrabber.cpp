@@ -637,6 +637,8 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     deliveredTag.repeated = !fresh;
     deliveredTag.reduction = half ? 2 : 1;
     deliveredTag.full = std::move(full);
+    deliveredTag.capturedAtMs
+        = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
     static std::atomic<bool> traced{false};
     if (!traced.exchange(true))
         qCDebug(startupTrace) << "live frame captured";

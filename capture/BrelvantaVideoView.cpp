@@ -12,6 +12,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -57,6 +58,12 @@ __attribute__((target("ssse3"))) void rgbRowToRgb32Ssse3(const uchar *src, uchar
     rgbRowToRgb32(src + 3 * x, dst + 4 * x, count - x);
 }
 #endif
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Rows of width * 3 bytes into the rows of an RGB32 picture of the same size.
 void rgbToRgb32(const uchar *frame, QImage &target)
@@ -126,6 +133,11 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     height /= tag.reduction;
     if (width <= 0 || height <= 0)
         return;
+    // The frame's capture time for a recording: when the capture thread
+    // found it, else now, before the copy, whose time grows with the frame.
+    const qint64 steadyNow = steadyMs();
+    const qint64 sinceCaptured = tag.capturedAtMs > 0 ? std::max<qint64>(0, steadyNow - tag.capturedAtMs) : 0;
+    const qint64 arrivedAtMs = (recordingClock ? recordingClock() : steadyNow) - sinceCaptured;
     QImage copy;
     {
         QMutexLocker lock(&mutex);
@@ -163,12 +175,17 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     // An older frame not yet shown is dropped; its memory serves the next copy.
     keepSpare(std::move(copy));
     // The recording places frames by their arrival: a repeat would stand in
-    // the place of a camera frame. It takes frames at the camera's size
-    // only: the smaller ones still arriving as it starts are left out.
-    if (!tag.repeated && tag.reduction == 1 && recording && videoWriter) {
-        QImage released;
-        videoWriter->offerFrame(pendingFrame, &released);
-        keepSpare(std::move(released));
+    // the place of a camera frame. A frame shown smaller goes to it as what
+    // makes it whole, made on the recorder's thread: the view keeps its size
+    // and leaves the cores to the encoder.
+    if (!tag.repeated && recording && videoWriter) {
+        if (tag.reduction == 1) {
+            QImage released;
+            videoWriter->offerFrame(pendingFrame, &released, arrivedAtMs);
+            keepSpare(std::move(released));
+        } else {
+            videoWriter->offerFrame(tag.full, arrivedAtMs);
+        }
     }
     lock.unlock();
     // Read from outside: the frames made for nothing while the window is behind.
@@ -325,7 +342,7 @@ void BrelvantaVideoView::updateLiveReduction()
     // The view's scale on the screen's pixels; a flip scales by a negative.
     const QTransform t = transform();
     const double shown = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22())) * devicePixelRatioF();
-    const int reduction = shown <= 0.5 && !fullFramesElsewhere && !isRecording() ? 2 : 1;
+    const int reduction = shown <= 0.5 && !fullFramesElsewhere ? 2 : 1;
     if (reduction == allowedReduction)
         return;
     allowedReduction = reduction;

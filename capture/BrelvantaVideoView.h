@@ -38,8 +38,8 @@ public:
     // The first frame of other lens maps than the frame before (or of none)
     // is shown at once while the display runs. width x height is the
     // camera's size: a frame of reduction n holds (width / n) x (height / n)
-    // pixels and is shown over the same area, n times as large; it is
-    // never recorded.
+    // pixels and is shown over the same area, n times as large; a
+    // recording makes it whole from the tag on its own thread.
     void updateFrame(uchar *frame, int width, int height, LiveFrameTag tag = {});
 
     void clearFrame();
@@ -63,8 +63,8 @@ public:
     void showArrivedSwitchedFrame();
 
     // The reduction the live frames may have (1 or 2): 2 only while the
-    // view shows them at half size or less on the screen and nothing here
-    // or elsewhere takes them at the camera's size.
+    // view shows them at half size or less on the screen and no window
+    // elsewhere takes them at the camera's size (a recording makes its own).
     int liveReduction() const { return allowedReduction; }
     // A window fed with the live frames besides the view (through
     // LiveFrameRelay) needs them at the camera's size.

@@ -5,15 +5,16 @@
 #include "platform/BackgroundJobs.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
-#include "platform/capture/FrameTransform.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+#include <QCoreApplication>
 #include <QStorageInfo>
-
-#include <opencv2/core.hpp>
 
 #include <algorithm>
 #include <cerrno>
@@ -31,6 +32,9 @@ namespace {
 
 const QString timeLimitKey = QStringLiteral("Video Recording Time Limit");
 const QString fileNameKey = QStringLiteral("Video Record Filename");
+
+// What was written reaches the disk at least this often.
+constexpr qint64 flushIntervalMs = 1000;
 
 // A name of this second that no file has yet: "_1", "_2", ... are added.
 QString freeName(const QString &prefix, const QString &stem)
@@ -82,6 +86,13 @@ __attribute__((target("ssse3"))) void rgb32RowToBgrSsse3(const uchar *in, uchar 
 }
 #endif
 
+// Red and blue swapped in place.
+void swapRedBlue(uchar *row, int count)
+{
+    for (int x = 0; x < count; ++x, row += 3)
+        std::swap(row[0], row[2]);
+}
+
 } // namespace
 
 BrelvantaVideoWrite::BrelvantaVideoWrite()
@@ -98,6 +109,24 @@ BrelvantaVideoWrite::~BrelvantaVideoWrite()
     // encoded, the index. Nobody is told any more.
     destroying = true;
     close();
+}
+
+void BrelvantaVideoWrite::writeSettings(std::function<void()> write)
+{
+    // One thread, so that a recording's end is written after its start.
+    static QPointer<QThreadPool> pool;
+    static QMutex poolMutex;
+    QMutexLocker lock(&poolMutex);
+    if (!pool) {
+        pool = new QThreadPool(QCoreApplication::instance());
+        pool->setMaxThreadCount(1);
+    }
+    BackgroundJobs::withoutStop("recording named in the settings", std::move(write), pool.data());
+}
+
+QString BrelvantaVideoWrite::unfinishedKey()
+{
+    return QStringLiteral("Video Recording Unfinished");
 }
 
 int BrelvantaVideoWrite::adjustedFrameRate(int width, int fps)
@@ -184,11 +213,12 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
     const QDateTime now = QDateTime::currentDateTime();
     name = freeName(pathPrefix, now.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('_')
                                     + now.toString(QStringLiteral("hhmmss")));
-    SettingsFile().setValue(fileNameKey, name);
     path = pathPrefix + name;
 
     rate = adjustedFrameRate(width, fps);
     qCDebug(lcCapture) << "VideoWriter at " << rate;
+    // Read from memory: the settings were read at the start. Written on
+    // the recorder's thread, as a write waits for the disk.
     limitMinutes = SettingsFile().value(timeLimitKey, 0.0).toDouble();
     limit = frameLimitFor(rate, limitMinutes);
 
@@ -203,6 +233,14 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
         return false;
     }
     file.close();
+    // Named before the first frame reaches the disk (a second from now): a
+    // file cut off from then on is mended at the next start. Neither this
+    // thread nor the recorder's waits for the settings' write.
+    writeSettings([name = name, path = path] {
+        SettingsFile settings;
+        settings.setValue(fileNameKey, name);
+        settings.setValue(unfinishedKey(), path);
+    });
     opened = true;
     worker = BackgroundJobs::thread("video recording", [this] { markEnd(); }, [this] { run(); });
     return true;
@@ -210,15 +248,11 @@ bool BrelvantaVideoWrite::initializeVideo(const QString &pathPrefix, int width, 
 
 bool BrelvantaVideoWrite::openEncoder()
 {
-    aviWriter = OpenCvIo::newVideoOutput();
-    try {
-        aviWriter->open(QFile::encodeName(path).toStdString(), OpenCvIo::fourcc('F', 'M', 'P', '4'), rate,
-                        cv::Size(frameWidth, frameHeight), true);
-    } catch (const cv::Exception &e) {
-        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot open" << path << e.what();
-    }
-    if (aviWriter->isOpened())
+    encoder = OpenCvIo::newVideoEncoder();
+    std::string why;
+    if (encoder->open(QFile::encodeName(path).toStdString(), frameWidth, frameHeight, rate, &why))
         return true;
+    qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot open" << path << why.c_str();
     fail(tr("the video encoder cannot write this file"));
     return false;
 }
@@ -241,33 +275,53 @@ bool BrelvantaVideoWrite::isReady() const
     return opened && !failed && !ended && !encoding && waiting.isNull();
 }
 
-bool BrelvantaVideoWrite::offerFrame(const QImage &frame, QImage *released)
+bool BrelvantaVideoWrite::offerFrame(const QImage &frame, QImage *released, qint64 capturedAtMs)
 {
     const bool rgb = frame.format() == QImage::Format_RGB888 || frame.format() == QImage::Format_RGB32;
-    if (!opened || failed || !rgb || frame.width() != frameWidth || frame.height() != frameHeight)
+    if (!rgb || frame.width() != frameWidth || frame.height() != frameHeight)
         return false;
-    const qint64 period = periodAt(clock());
+    Offered offered;
+    offered.image = frame;
+    offered.capturedAtMs = capturedAtMs;
+    return offer(std::move(offered), released);
+}
+
+bool BrelvantaVideoWrite::offerFrame(std::shared_ptr<const LiveFullFrame> full, qint64 capturedAtMs)
+{
+    if (!full || full->width() != frameWidth || full->height() != frameHeight)
+        return false;
+    Offered offered;
+    offered.full = std::move(full);
+    offered.capturedAtMs = capturedAtMs;
+    return offer(std::move(offered), nullptr);
+}
+
+bool BrelvantaVideoWrite::offer(Offered offered, QImage *released)
+{
+    if (!opened || failed)
+        return false;
+    const qint64 now = clock();
+    if (offered.capturedAtMs < 0)
+        offered.capturedAtMs = now;
     // The limit counts the periods of the rate: a recording whose encoder
     // wrote fewer frames stops at the same time.
-    if (limit > 0 && period >= limit && !limitReached.exchange(true))
+    if (limit > 0 && periodAt(now) >= limit && !limitReached.exchange(true))
         askToStop();
     QMutexLocker lock(&mutex);
     if (ended)
         return false;
-    // A frame waiting for the encoder gives way to the newer one.
-    if (!waiting.isNull()) {
-        if (released)
-            *released = std::move(waiting);
-        waiting = frame;
-        return true;
-    }
-    // Never ahead of the clock: a frame early in its period (the camera's
-    // own pace beats against the rate) is taken in the next period's place.
-    if (taken > period)
+    // The camera's first frame waits for the encoder to open, however long
+    // that takes (the video libraries load with the first recording): the
+    // file starts with it, and its time is the file's start.
+    if (!waiting.isNull() && !firstTaken)
         return false;
-    waiting = frame;
-    ++taken;
-    wake.wakeOne();
+    // Any other frame waiting for the encoder gives way to the newer one.
+    if (!waiting.isNull() && released)
+        *released = std::move(waiting.image);
+    const bool wasWaiting = !waiting.isNull();
+    waiting = std::move(offered);
+    if (!wasWaiting)
+        wake.wakeOne();
     return true;
 }
 
@@ -286,41 +340,76 @@ void BrelvantaVideoWrite::run()
 
 void BrelvantaVideoWrite::writeFrames()
 {
+    auto lastFlush = std::chrono::steady_clock::now();
+    const auto interval = std::chrono::milliseconds(flushIntervalMs);
     for (;;) {
-        QImage frame;
+        Offered frame;
+        bool flushDue = false;
         {
             QMutexLocker lock(&mutex);
-            while (waiting.isNull() && !ended)
-                wake.wait(&mutex);
-            if (waiting.isNull())
+            // Waits for a frame, or until what was written is due on the disk.
+            while (waiting.isNull() && !ended) {
+                if (!unflushed) {
+                    wake.wait(&mutex);
+                    continue;
+                }
+                const auto left = lastFlush + interval - std::chrono::steady_clock::now();
+                if (left <= std::chrono::steady_clock::duration::zero())
+                    break;
+                wake.wait(&mutex, QDeadlineTimer(left, Qt::PreciseTimer));
+            }
+            if (waiting.isNull() && ended)
                 return;
-            frame = std::move(waiting);
-            waiting = QImage();
-            encoding = true;
+            if (waiting.isNull()) {
+                flushDue = true;
+            } else {
+                frame = std::move(waiting);
+                waiting = Offered();
+                encoding = true;
+                firstTaken = true;
+            }
         }
-        const bool ok = writeFrame(std::move(frame));
-        {
-            QMutexLocker lock(&mutex);
-            encoding = false;
+        if (!flushDue) {
+            const bool ok = writeFrame(std::move(frame));
+            {
+                QMutexLocker lock(&mutex);
+                encoding = false;
+            }
+            if (!ok)
+                return;
+            if (limit > 0 && periods >= limit && !limitReached.exchange(true))
+                askToStop();
+            flushDue = std::chrono::steady_clock::now() - lastFlush >= interval;
         }
-        if (!ok)
-            return;
-        if (limit > 0 && written >= limit && !limitReached.exchange(true))
-            askToStop();
+        if (flushDue && unflushed) {
+            if (!flushToDisk())
+                return;
+            lastFlush = std::chrono::steady_clock::now();
+        }
     }
 }
 
-void BrelvantaVideoWrite::convert(const QImage &frame)
+void BrelvantaVideoWrite::convert(const Offered &frame)
 {
-    // On this thread, row by row (the image's rows may be padded):
-    // cv::cvtColor would share the rows with OpenCV's pool, which spins
-    // after every frame.
-    bgrFrame.create(frameHeight, frameWidth, CV_8UC3);
-    if (frame.format() == QImage::Format_RGB888) {
-        FrameTransform swap;
-        swap.swapRedBlue = true;
+    // On this thread, row by row (the image's rows may be padded): the
+    // live view's threads are left to the view.
+    bgrPixels.resize(size_t(frameWidth) * size_t(frameHeight) * 3);
+    const size_t rowBytes = size_t(frameWidth) * 3;
+    if (frame.full) {
+        // Made here, on this thread alone: the live view goes on at the
+        // size it shows.
+        frame.full->render(bgrPixels.data());
         for (int y = 0; y < frameHeight; ++y)
-            swap.apply(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth, 1);
+            swapRedBlue(bgrPixels.data() + y * rowBytes, frameWidth);
+        return;
+    }
+    const QImage &image = frame.image;
+    if (image.format() == QImage::Format_RGB888) {
+        for (int y = 0; y < frameHeight; ++y) {
+            uchar *out = bgrPixels.data() + y * rowBytes;
+            std::memcpy(out, image.constScanLine(y), rowBytes);
+            swapRedBlue(out, frameWidth);
+        }
         return;
     }
 #ifdef VIDEO_WRITE_X86
@@ -330,14 +419,58 @@ void BrelvantaVideoWrite::convert(const QImage &frame)
     const auto row = rgb32RowToBgr;
 #endif
     for (int y = 0; y < frameHeight; ++y)
-        row(frame.constScanLine(y), bgrFrame.ptr(y), frameWidth);
+        row(image.constScanLine(y), bgrPixels.data() + y * rowBytes, frameWidth);
 }
 
-bool BrelvantaVideoWrite::writeFrame(QImage frame)
+bool BrelvantaVideoWrite::flushToDisk()
 {
+    std::string why;
+    unflushed = false;
+    if (encoder->flush(&why))
+        return true;
+    fail(QString::fromLocal8Bit(why.c_str()));
+    return false;
+}
+
+qint64 BrelvantaVideoWrite::slotFor(qint64 capturedAtMs)
+{
+    if (firstCapturedAtMs < 0)
+        firstCapturedAtMs = capturedAtMs;
+    const qint64 sinceFirst = std::max<qint64>(0, capturedAtMs - firstCapturedAtMs);
+    // The nearest period; ms * rate / 1000 rounded.
+    qint64 slot = (sinceFirst * rate * 2 + 1000) / 2000;
+    if (slot <= lastSlot) {
+        // Taken: the next one, while it still lies within a period of the
+        // frame's time (a camera a little faster than the rate).
+        slot = lastSlot + 1;
+        if (slot * 1000 - sinceFirst * rate >= 1000)
+            return -1;
+    }
+    if (lastSlot >= 0 && slot - lastSlot > OpenCvIo::VideoEncoder::maximumGap) {
+        // A pause of the camera longer than the file can hold (half an hour
+        // at 30 a second) is cut to that: the frames after it keep their
+        // spacing.
+        qCWarning(lcCapture) << "BrelvantaVideoWrite: a pause of" << (slot - lastSlot) << "periods shortened in" << path;
+        firstCapturedAtMs += (slot - lastSlot - OpenCvIo::VideoEncoder::maximumGap) * 1000 / rate;
+        slot = lastSlot + OpenCvIo::VideoEncoder::maximumGap;
+    }
+    return slot;
+}
+
+bool BrelvantaVideoWrite::writeFrame(Offered frame)
+{
+    const qint64 slot = slotFor(frame.capturedAtMs);
+    if (slot < 0)
+        return true;
+    // A recording with a time limit holds no more than that time.
+    if (limit > 0 && slot >= limit) {
+        if (!limitReached.exchange(true))
+            askToStop();
+        return true;
+    }
+    // Blue, green, red, as the video libraries convert fastest.
     convert(frame);
-    // Let go before the encode: a large frame is hundreds of megabytes.
-    frame = QImage();
+    frame = Offered();
     const qint64 rawFrameBytes = qint64(frameWidth) * frameHeight * 3;
     QString reason;
     // Asked before the frame goes: a frame half written on a full disk
@@ -346,17 +479,18 @@ bool BrelvantaVideoWrite::writeFrame(QImage frame)
     if (writeCheck && !writeCheck(path, needed, &reason) && reason.isEmpty())
         reason = tr("the file cannot grow");
     if (reason.isEmpty()) {
-        try {
-            aviWriter->write(bgrFrame);
-        } catch (const cv::Exception &e) {
-            reason = QString::fromLocal8Bit(e.what());
-        }
+        std::string why;
+        if (!encoder->write(bgrPixels.data(), frameWidth * 3, OpenCvIo::VideoEncoder::Pixels::Bgr24, slot, &why))
+            reason = QString::fromLocal8Bit(why.c_str());
     }
     if (!reason.isEmpty()) {
         fail(reason);
         return false;
     }
+    lastSlot = slot;
+    unflushed = true;
     ++written;
+    periods = int(slot + 1);
     return true;
 }
 
@@ -384,20 +518,21 @@ void BrelvantaVideoWrite::markEnd()
         endedAtMs = clock();
     }
     // Only the frame being encoded is still written: the stop waits for
-    // no more than one encode.
-    waiting = QImage();
+    // no more than one encode. The first frame the camera gave is always
+    // written, however long the encoder took to open.
+    if (firstTaken)
+        waiting = Offered();
     wake.wakeAll();
 }
 
 void BrelvantaVideoWrite::finishFile()
 {
-    qint64 end = 0;
-    {
-        QMutexLocker lock(&mutex);
-        end = failedAtMs >= 0 ? failedAtMs : endedAtMs >= 0 ? endedAtMs : clock();
+    if (encoder) {
+        std::string why;
+        if (!encoder->finish(&why) && !failed)
+            fail(QString::fromLocal8Bit(why.c_str()));
+        encoder.reset();
     }
-    if (aviWriter)
-        aviWriter->release();
     if (!failed && written == 0) {
         QMutexLocker lock(&mutex);
         error = tr("no frame came from the camera");
@@ -406,43 +541,28 @@ void BrelvantaVideoWrite::finishFile()
     // The encoder does not say when a write failed (another program filled
     // the disk): the file itself shows whether it was finished.
     const AviFile::Facts facts = AviFile::inspect(path);
-    if (!failed && (!facts.finished || facts.frames != written))
-        fail(facts.finished ? tr("the file holds %1 of %2 frames").arg(facts.frames).arg(int(written))
+    if (!failed && (!facts.finished || facts.frames != periods))
+        fail(facts.finished ? tr("the file holds %1 of %2 frames").arg(facts.frames).arg(int(periods))
                             : facts.problem);
     // Every frame written whole plays, whatever became of the rest.
-    const int frames = failed ? facts.storedFrames : int(written);
-    const bool keep = frames > 0;
-    if (keep)
-        setPlayedRate(frames, end);
-    else
+    const bool keep = failed ? facts.storedFrames > 0 : written > 0;
+    if (!keep)
         QFile::remove(path);
     if (!failed)
-        qCDebug(lcCapture) << "Video saved:" << path << frames << "frames at" << double(playedRate) << "per second";
+        qCDebug(lcCapture) << "Video saved:" << path << int(written) << "frames in" << int(periods) << "periods of"
+                           << rate << "per second";
+    // The file is as it stays: nothing to mend at the next start.
+    writeSettings([path = path] {
+        SettingsFile settings;
+        if (settings.value(unfinishedKey()).toString() == path)
+            settings.remove(unfinishedKey());
+    });
     {
         QMutexLocker lock(&mutex);
         fileDone = true;
         kept = keep;
     }
     QMetaObject::invokeMethod(this, &BrelvantaVideoWrite::report, Qt::QueuedConnection);
-}
-
-void BrelvantaVideoWrite::setPlayedRate(int frames, qint64 endMs)
-{
-    playedRate = rate;
-    const qint64 span = endMs - startedAtMs;
-    if (frames <= 0 || span <= 0)
-        return;
-    // Left as opened when the frames fill the time within a period, and a
-    // hundredth of it: the file keeps the rate of a camera that kept up.
-    const double asOpened = frames * 1000.0 / rate;
-    if (std::abs(asOpened - double(span)) <= std::max(double(span) / 100, 1000.0 / rate))
-        return;
-    const auto perThousand = quint32(std::llround(frames * 1e6 / double(span)));
-    QString why;
-    if (perThousand > 0 && AviFile::setFrameRate(path, perThousand, 1000, &why))
-        playedRate = perThousand / 1000.0;
-    else
-        qCWarning(lcCapture) << "BrelvantaVideoWrite: cannot set the rate of" << path << why;
 }
 
 void BrelvantaVideoWrite::closeLater()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/LiveFullFrame.h"
 #include "platform/OpenCvIo.h"
 
 #include <QImage>
@@ -8,25 +9,29 @@
 #include <QString>
 #include <QWaitCondition>
 
-#include <opencv2/core.hpp>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
-// Records the live video into an AVI file (FourCC "FMP4"). Frames are handed
-// over on the capture side with offerFrame and converted and encoded on the
-// recorder's own thread, one at a time and each once: a frame that arrives
-// while the encoder is busy waits in place of the one before, so the encoder
-// never falls behind and the live view never slows. Each period of the rate
-// takes at most one frame; where the encoder or the camera gave fewer, the
-// file's rate is set at the end to the frames it holds over the time the
-// recording lasted, so that it plays as long as the recording did, at the
-// rate the encoder sustained. A write that fails (a full disk) stops the
-// recording with recordingFailed and finishes the file at once; the frames
-// written whole are kept. markEnd ends the recording and finishes the file
-// beside the caller's thread; close waits for that.
+// Records the live video into an AVI file (MPEG-4, FourCC "FMP4"). Frames
+// are handed over on the capture side with offerFrame, stamped with the
+// time they were captured, and converted and encoded on the recorder's own
+// thread, one at a time and each once: a frame that arrives while the
+// encoder is busy waits in place of the one before, so the encoder never
+// falls behind and the live view never slows. Each frame plays at its
+// capture time, counted from the first frame's, to the nearest period of
+// the file's rate: a period without a frame is an empty chunk, which
+// players show as the frame before, so that a pause of the camera, a lost
+// camera or a slow encoder costs no encoding and changes no speed. What was
+// written reaches the disk at least once a second; while a recording runs,
+// the settings name its file, so that a file cut off by a killed program is
+// mended at the next start (AviFile::mend). A write that fails (a full
+// disk) stops the recording with recordingFailed and finishes the file at
+// once; the frames written whole are kept. markEnd ends the recording and
+// finishes the file beside the caller's thread; close waits for that.
 class BrelvantaVideoWrite : public QObject
 {
     Q_OBJECT
@@ -53,6 +58,9 @@ public:
     static int frameLimitFor(int fps, double minutes);
     // The rate a recording takes when none was measured (the view was frozen).
     static constexpr int nominalFps = 30;
+    // The settings key naming the file of a recording under way; left
+    // behind only by a recording that did not finish.
+    static QString unfinishedKey();
     // The room a recording needs before its next frame: two more frames as
     // the encoder makes them, what it holds back, the index and a spare
     // megabyte. Far less than raw frames: a 30 s 4K recording takes 4 MB.
@@ -65,7 +73,8 @@ public:
     void setFreeSpace(FreeSpace space) { freeSpace = std::move(space); }
 
     // Makes pathPrefix + "ddMMyyyy_hhmmss.avi" (never an existing file) and
-    // starts the recorder's thread, which opens the encoder on it. False for
+    // starts the recorder's thread, which writes the settings and opens the
+    // encoder on it: the window's thread waits for neither. False for
     // a side of 200 pixels or less, a rate under 5, a size the encoder
     // cannot take (errorString() then says why, and no file is made) or a
     // file that cannot be made (errorString() then names the reason). An
@@ -75,8 +84,15 @@ public:
     // Capture side: true when the frame (RGB888 or RGB32, the recording's
     // size) was taken. The recorder keeps its own reference until it has
     // converted it; a frame taken before and not yet converted gives way
-    // to it and is handed back in `released`.
-    bool offerFrame(const QImage &frame, QImage *released = nullptr);
+    // to it and is handed back in `released`. capturedAtMs is of the
+    // recorder's clock (now()); -1 means now.
+    bool offerFrame(const QImage &frame, QImage *released = nullptr, qint64 capturedAtMs = -1);
+    // The same for a frame that the live view shows smaller: the recorder
+    // makes it at the camera's size on its own thread, so that the view
+    // never converts frames at that size while a recording runs.
+    bool offerFrame(std::shared_ptr<const LiveFullFrame> full, qint64 capturedAtMs = -1);
+    // The recorder's clock.
+    qint64 now() const { return clock(); }
 
     // The recording ends now: frames offered later, or waiting for the
     // encoder, are not written, and the file is finished on the recorder's
@@ -94,13 +110,14 @@ public:
     // The recording asked to stop at its time limit.
     bool reachedTimeLimit() const { return limitReached; }
     QString errorString() const;
+    // Frames encoded, and periods of the file (the frames and the empty
+    // chunks between them).
     int framesWritten() const { return written; }
+    int periodsWritten() const { return periods; }
     int frameLimit() const { return limit; }
     double timeLimitMinutes() const { return limitMinutes; }
-    // The rate the file was opened with, one frame a period at most.
+    // The file's rate: one frame a period at most.
     int frameRate() const { return rate; }
-    // The rate the finished file plays at; 0 before.
-    double playedFrameRate() const { return playedRate; }
     QString fileName() const { return name; }
     QString filePath() const { return path; }
 
@@ -113,8 +130,22 @@ signals:
     void finished();
 
 private:
+    // A frame waiting for the encoder: a picture at the camera's size, or
+    // what makes one.
+    struct Offered
+    {
+        QImage image;
+        std::shared_ptr<const LiveFullFrame> full;
+        qint64 capturedAtMs = 0;
+        bool isNull() const { return image.isNull() && !full; }
+    };
+    bool offer(Offered offered, QImage *released);
     // The period of the rate a time falls in, counted from the start.
     qint64 periodAt(qint64 ms) const;
+    // The period a frame captured then plays in: the nearest to its time
+    // after the first frame's, or the next free one while that is within a
+    // period of it; -1 when there is none (the frame is left out).
+    qint64 slotFor(qint64 capturedAtMs);
     // The recorder's thread: the encoder opened, the frames written until
     // the end or a failure, the file finished.
     void run();
@@ -122,20 +153,24 @@ private:
     bool openEncoder();
     void writeFrames();
     // Converts the frame and writes it; false (and the reason kept) when the write failed.
-    bool writeFrame(QImage frame);
-    void convert(const QImage &frame);
+    bool writeFrame(Offered frame);
+    // Into bgrPixels, blue first.
+    void convert(const Offered &frame);
+    // What was written to the disk; false (and failed) when it cannot be.
+    bool flushToDisk();
     void fail(const QString &reason);
-    // Releases the encoder and checks the file; the rate it plays at set.
+    // Finishes the encoder's file and checks it.
     void finishFile();
-    void setPlayedRate(int frames, qint64 endMs);
     bool roomLeft(const QString &file, qint64 needed, QString *reason) const;
     void askToStop();
+    // On a thread of its own, in the order asked.
+    static void writeSettings(std::function<void()> write);
     // On the window's thread: the outcome told once, when the file is
     // finished and the caller asked for it.
     void report();
 
     // Made on the recorder's thread: the video libraries load at the first recording.
-    std::unique_ptr<OpenCvIo::VideoOutput> aviWriter;
+    std::unique_ptr<OpenCvIo::VideoEncoder> encoder;
     Clock clock;
     WriteCheck writeCheck;
     FreeSpace freeSpace;
@@ -145,7 +180,7 @@ private:
     std::atomic<bool> limitReached{false};
     std::atomic<bool> stopAsked{false};
     std::atomic<int> written{0};
-    std::atomic<double> playedRate{0};
+    std::atomic<int> periods{0};
     int limit = 0;
     double limitMinutes = 0;
     int rate = 0;
@@ -153,14 +188,18 @@ private:
     QString path;
     int frameWidth = 0;
     int frameHeight = 0;
-    cv::Mat bgrFrame; // the recorder's thread only
+    // The recorder's thread only.
+    std::vector<uchar> bgrPixels;
+    qint64 firstCapturedAtMs = -1;
+    qint64 lastSlot = -1;
+    bool unflushed = false;
 
     // Shared with the recorder's thread.
     mutable QMutex mutex;
     QWaitCondition wake;
-    QImage waiting;          // the next frame to convert
-    int taken = 0;           // frames taken for the encoder
+    Offered waiting;         // the next frame to convert
     bool encoding = false;
+    bool firstTaken = false; // the encoder took the first frame
     bool ended = false;
     qint64 endedAtMs = -1;
     qint64 failedAtMs = -1;

@@ -2,6 +2,8 @@
 
 #include "capture/LiveFullFrame.h"
 
+#include <QtGlobal>
+
 #include <memory>
 
 // What the capture thread says of a live frame it announces, beside its
@@ -23,4 +25,8 @@ struct LiveFrameTag
     // that small; `full` makes the full frame on demand.
     int reduction = 1;
     std::shared_ptr<const LiveFullFrame> full;
+    // When the capture thread found the frame, in milliseconds of the
+    // steady clock; 0 when it did not say. A recording places the frame by
+    // it: the work on a large frame before the view has it varies.
+    qint64 capturedAtMs = 0;
 };

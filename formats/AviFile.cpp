@@ -31,6 +31,12 @@ public:
         , m_length(file.size())
     {
     }
+    // As if the file ended at length.
+    ChunkReader(QFile &file, qint64 length)
+        : m_file(file)
+        , m_length(std::min(length, file.size()))
+    {
+    }
 
     qint64 length() const { return m_length; }
 
@@ -258,4 +264,255 @@ bool AviFile::setFrameRate(const QString &path, quint32 rate, quint32 scale, QSt
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The writer's key-frame flag in "idx1", and the flag in an "ix" index of
+// chunks that says a chunk is not one.
+constexpr quint32 idx1KeyFrame = 0x10;
+constexpr quint32 ixNotKeyFrame = 0x80000000u;
+
+struct Entry
+{
+    QByteArray id;
+    qint64 at = 0; // of the chunk's header
+    quint32 size = 0;
+    bool key = false;
+};
+
+struct Part
+{
+    qint64 at = 0;       // of "RIFF"
+    qint64 moviAt = -1;  // of the movi list's "LIST"
+};
+
+// An MPEG-4 frame is a key frame when its first picture (VOP, start code
+// 00 00 01 B6) is intra coded; a frame of another kind is taken as one.
+bool isKeyFrame(const QByteArray &head)
+{
+    const int at = head.indexOf(QByteArray("\x00\x00\x01\xb6", 4));
+    if (at < 0)
+        return head.indexOf(QByteArray("\x00\x00\x01", 3)) < 0 && !head.isEmpty();
+    return at + 4 < head.size() && (uchar(head[at + 4]) >> 6) == 0;
+}
+
+bool plausibleId(const QByteArray &id)
+{
+    return id.size() == 4 && std::all_of(id.begin(), id.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+}
+
+class Mender
+{
+public:
+    explicit Mender(QFile &file)
+        : m_file(file)
+    {
+    }
+
+    bool put32(qint64 at, quint32 value)
+    {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        return m_file.seek(at) && m_file.write(bytes, 4) == 4;
+    }
+    bool append(const QByteArray &bytes) { return m_file.seek(m_file.size()) && m_file.write(bytes) == bytes.size(); }
+    static void add32(QByteArray &bytes, quint32 value)
+    {
+        char b[4];
+        qToLittleEndian(value, b);
+        bytes.append(b, 4);
+    }
+    static void add16(QByteArray &bytes, quint16 value)
+    {
+        char b[2];
+        qToLittleEndian(value, b);
+        bytes.append(b, 2);
+    }
+
+private:
+    QFile &m_file;
+};
+
+} // namespace
+
+AviFile::Mended AviFile::mend(const QString &path, const std::atomic<bool> *stop)
+{
+    Mended result;
+    const Facts before = inspect(path);
+    if (before.finished) {
+        result.frames = before.frames;
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        result.problem = file.errorString();
+        return result;
+    }
+    ChunkReader reader(file);
+    const auto notMended = [&result](const QString &why) {
+        result.problem = why;
+        return result;
+    };
+
+    // The parts as far as their headers are whole; the last is the one cut.
+    QVector<Part> parts;
+    for (qint64 at = 0; at + 12 <= reader.length();) {
+        Chunk riff;
+        if (!reader.read(at, &riff) || riff.id != "RIFF"
+            || riff.listType != (parts.isEmpty() ? QByteArray("AVI ") : QByteArray("AVIX")))
+            break;
+        Part part;
+        part.at = at;
+        for (qint64 inner = riff.start + 4; inner < reader.end(riff);) {
+            Chunk chunk;
+            if (!reader.read(inner, &chunk))
+                break;
+            if (chunk.listType == "movi") {
+                part.moviAt = inner;
+                break;
+            }
+            if (!reader.whole(chunk))
+                break;
+            inner = ChunkReader::next(chunk);
+        }
+        parts.append(part);
+        if (!reader.whole(riff) || part.moviAt < 0)
+            break;
+        at = ChunkReader::next(riff);
+    }
+    if (parts.isEmpty() || parts.first().moviAt < 0)
+        return notMended(tr("the file holds no frame"));
+    if (parts.last().moviAt < 0)
+        return notMended(tr("the file was not written to its end"));
+    const Part cut = parts.last();
+    const qint64 moviData = cut.moviAt + 8; // "movi", then the chunks
+
+    // The whole chunks of the cut part's frame list.
+    QVector<Entry> entries;
+    qint64 end = moviData + 4;
+    for (;;) {
+        if (stop && *stop)
+            return notMended(tr("the program ended first"));
+        Chunk chunk;
+        if (!reader.read(end, &chunk) || !plausibleId(chunk.id) || chunk.size == placeholderSize
+            || chunk.start + chunk.size > reader.length())
+            break;
+        if (chunk.listType.isEmpty() && isFrame(chunk.id)) {
+            Entry entry;
+            entry.id = chunk.id;
+            entry.at = end;
+            entry.size = chunk.size;
+            if (chunk.size > 0 && file.seek(chunk.start))
+                entry.key = isKeyFrame(file.read(std::min<qint64>(chunk.size, 512)));
+            entries.append(entry);
+        }
+        end = std::min(ChunkReader::next(chunk), reader.length());
+    }
+    if (parts.size() == 1 && entries.isEmpty())
+        return notMended(tr("the file holds no frame"));
+    const QByteArray videoId = entries.isEmpty() ? QByteArray("00dc") : entries.first().id;
+
+    // Read before anything changes: the headers of the first part.
+    Walk heads;
+    Chunk first, headers;
+    if (reader.read(0, &first) && reader.read(first.start + 4, &headers) && headers.listType == "hdrl")
+        readHeaders(reader, headers, heads);
+    if (heads.mainHeaderAt < 0 || heads.videoHeaderAt < 0)
+        return notMended(tr("the file has no video stream header"));
+    // The OpenDML header, left as padding ("JUNK") until the writer's end,
+    // and the stream's index of the parts' indexes ("indx").
+    qint64 odmlAt = -1, superIndexAt = -1;
+    for (qint64 at = headers.start + 4; at < reader.end(headers);) {
+        Chunk chunk;
+        if (!reader.read(at, &chunk) || !reader.whole(chunk))
+            break;
+        if (chunk.id == "JUNK" && chunk.size >= 16 && file.seek(chunk.start) && file.read(8) == "odmldmlh")
+            odmlAt = at;
+        if (chunk.listType == "odml")
+            odmlAt = at;
+        if (chunk.listType == "strl" && superIndexAt < 0) {
+            for (qint64 in = chunk.start + 4; in < ChunkReader::next(chunk);) {
+                Chunk inner;
+                if (!reader.read(in, &inner) || !reader.whole(inner))
+                    break;
+                if (inner.id == "indx")
+                    superIndexAt = in;
+                in = ChunkReader::next(inner);
+            }
+        }
+        at = ChunkReader::next(chunk);
+    }
+
+    // Every frame of the earlier parts, from the walk that stops at the cut.
+    int earlierFrames = 0;
+    if (parts.size() > 1) {
+        ChunkReader earlier(file, cut.at);
+        earlierFrames = walkFile(earlier).storedFrames;
+    }
+
+    Mender put(file);
+    const int frames = earlierFrames + int(entries.size());
+    // From here on the file changes: first its end, the index after the
+    // last whole chunk, then the sizes and counts that make it finished.
+    if (!file.resize(end))
+        return notMended(file.errorString());
+    bool ok = true;
+    if (parts.size() == 1) {
+        QByteArray idx1("idx1");
+        Mender::add32(idx1, quint32(entries.size() * 16));
+        for (const Entry &entry : entries) {
+            idx1.append(entry.id);
+            Mender::add32(idx1, entry.key ? idx1KeyFrame : 0);
+            Mender::add32(idx1, quint32(entry.at - moviData));
+            Mender::add32(idx1, entry.size);
+        }
+        ok = put.put32(cut.moviAt + 4, quint32(end - cut.moviAt - 8)) && put.append(idx1)
+             && put.put32(heads.mainHeaderAt + 16, quint32(frames));
+    } else {
+        // The part's index of its chunks, inside its frame list, and its
+        // place in the stream's index of indexes.
+        if (superIndexAt < 0 || odmlAt < 0)
+            return notMended(tr("the file has no index of its parts"));
+        QByteArray ix("ix");
+        ix.append(videoId.left(2));
+        Mender::add32(ix, quint32(24 + entries.size() * 8));
+        Mender::add16(ix, 2);
+        ix.append(char(0));
+        ix.append(char(1));
+        Mender::add32(ix, quint32(entries.size()));
+        ix.append(videoId);
+        Mender::add32(ix, quint32(moviData));
+        Mender::add32(ix, quint32(quint64(moviData) >> 32));
+        Mender::add32(ix, 0);
+        for (const Entry &entry : entries) {
+            Mender::add32(ix, quint32(entry.at + 8 - moviData));
+            Mender::add32(ix, entry.size | (entry.key ? 0 : ixNotKeyFrame));
+        }
+        quint32 superSize = 0, inUse = 0;
+        ok = reader.word(superIndexAt + 4, &superSize) && reader.word(superIndexAt + 12, &inUse);
+        const quint32 capacity = superSize >= 24 ? (superSize - 24) / 16 : 0;
+        if (!ok || inUse >= capacity)
+            return notMended(tr("the file has no index of its parts"));
+        const qint64 ixAt = end;
+        const qint64 slot = superIndexAt + 8 + 24 + qint64(inUse) * 16;
+        ok = put.append(ix) && put.put32(cut.moviAt + 4, quint32(file.size() - cut.moviAt - 8))
+             && put.put32(slot, quint32(ixAt)) && put.put32(slot + 4, quint32(quint64(ixAt) >> 32))
+             && put.put32(slot + 8, quint32(ix.size())) && put.put32(slot + 12, quint32(entries.size()))
+             && put.put32(superIndexAt + 12, inUse + 1);
+        // The OpenDML header as the writer makes it at its end.
+        ok = ok && file.seek(odmlAt) && file.write("LIST", 4) == 4 && put.put32(odmlAt + 8 + 12, quint32(frames));
+    }
+    // The stream's length, and the part's and the file's sizes.
+    ok = ok && put.put32(heads.videoHeaderAt + 32, quint32(frames))
+         && put.put32(cut.at + 4, quint32(file.size() - cut.at - 8)) && file.flush();
+    if (!ok)
+        return notMended(file.errorString());
+    file.close();
+    const Facts after = inspect(path);
+    if (!after.finished)
+        return notMended(after.problem);
+    result.mended = true;
+    result.frames = after.frames;
+    return result;
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <atomic>
+
 // What an AVI file's own structure says of it, read from its chunk headers
 // only: whether it was finished (every chunk whole, the index written), how
 // many frames it declares and how many whole frames it holds. A file beyond
@@ -28,6 +30,26 @@ public:
     };
 
     static Facts inspect(const QString &path);
+
+    struct Mended
+    {
+        // The file was cut off and is whole again: its index written, its
+        // sizes and frame counts those of the frames it holds.
+        bool mended = false;
+        // Periods of the video stream the file plays (its frames and empty
+        // chunks).
+        int frames = 0;
+        // Why it could not be mended; empty when it was, or was finished.
+        QString problem;
+    };
+
+    // Mends a file that its writer (FFmpeg's AVI writer, as the recorder
+    // uses it) did not finish: a part of a chunk at its end is cut off, and
+    // the index, the sizes and the frame counts written as the writer would
+    // have written them at its end. A finished file is left as it is; a
+    // file that is no AVI, or none that writer leaves, is not touched.
+    // A stop set before the file changes leaves it as it was.
+    static Mended mend(const QString &path, const std::atomic<bool> *stop = nullptr);
 
     // The rate the file plays at, rate / scale frames a second, written into
     // its main and video stream headers; false with the reason (for the

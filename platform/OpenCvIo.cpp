@@ -39,6 +39,23 @@ public:
     void release() override {}
 };
 
+class NoVideoEncoder : public OpenCvIo::VideoEncoder
+{
+public:
+    bool open(const std::string &, int, int, int, std::string *error) override
+    {
+        *error = "the video libraries cannot be loaded";
+        return false;
+    }
+    bool write(const unsigned char *, int, Pixels, std::int64_t, std::string *error) override
+    {
+        *error = "the video libraries cannot be loaded";
+        return false;
+    }
+    bool flush(std::string *) override { return true; }
+    bool finish(std::string *) override { return true; }
+};
+
 // Beside the program, else in the build folder (tests and benchmarks run
 // from folders of their own).
 const OpenCvIo::Functions *load()
@@ -108,4 +125,10 @@ std::unique_ptr<OpenCvIo::VideoOutput> OpenCvIo::newVideoOutput()
 {
     const Functions *m = module();
     return std::unique_ptr<VideoOutput>(m ? m->newVideoOutput() : new NoVideoOutput);
+}
+
+std::unique_ptr<OpenCvIo::VideoEncoder> OpenCvIo::newVideoEncoder()
+{
+    const Functions *m = module();
+    return std::unique_ptr<VideoEncoder>(m ? m->newVideoEncoder() : new NoVideoEncoder);
 }

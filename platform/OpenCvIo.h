@@ -2,11 +2,13 @@
 
 #include <opencv2/core.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-// OpenCV's picture files and video devices/files. Those two OpenCV libraries
+// OpenCV's picture files and video devices/files, and the video encoder of
+// the recordings. Those two OpenCV libraries and the FFmpeg libraries
 // pull in about two hundred codec and container libraries, which cost more
 // than the rest of the program's start together; they live in a module of
 // their own, loaded the first time one of these is used (or ahead of time
@@ -36,6 +38,35 @@ public:
     virtual void release() = 0;
 };
 
+// A video file written through the FFmpeg libraries: MPEG-4 (FourCC
+// "FMP4") in AVI, each frame placed at a period of the rate given by its
+// caller, so that frames play at the times they were taken. A period left
+// out is stored as an empty chunk, which players show as the frame before:
+// a pause of the camera costs no encoding. What is written reaches the disk
+// at each flush, so that a file cut off (a killed program, a lost power)
+// holds every frame before the last flush whole.
+class VideoEncoder
+{
+public:
+    enum class Pixels { Rgb24, Bgr24, Bgra32 };
+
+    virtual ~VideoEncoder() = default;
+    // The file exists (empty) and is written from its start. False with the
+    // reason when the encoder or the file cannot be opened.
+    virtual bool open(const std::string &path, int width, int height, int rate, std::string *error) = 0;
+    // The frame at period `slot` counted from 0, after every slot written
+    // before; false with the reason when it cannot be written.
+    virtual bool write(const unsigned char *pixels, int bytesPerLine, Pixels order, std::int64_t slot,
+                       std::string *error) = 0;
+    // All written so far on the disk.
+    virtual bool flush(std::string *error) = 0;
+    // The file finished (its index written) and closed; false with the reason.
+    virtual bool finish(std::string *error) = 0;
+    // The most periods a frame may follow the one before by: the file's
+    // format counts the empty chunks between two frames in 16 bits.
+    static constexpr std::int64_t maximumGap = 60000;
+};
+
 // What the module hands over.
 struct Functions
 {
@@ -44,6 +75,7 @@ struct Functions
     bool (*imencode)(const std::string &extension, const cv::Mat &picture, std::vector<uchar> &data);
     VideoInput *(*newVideoInput)();
     VideoOutput *(*newVideoOutput)();
+    VideoEncoder *(*newVideoEncoder)();
 };
 
 // Loads the module once (any thread); false, with the reason logged, when it
@@ -58,6 +90,7 @@ bool imencode(const std::string &extension, const cv::Mat &picture, std::vector<
 // Never null: without the module they open nothing.
 std::unique_ptr<VideoInput> newVideoInput();
 std::unique_ptr<VideoOutput> newVideoOutput();
+std::unique_ptr<VideoEncoder> newVideoEncoder();
 
 constexpr int fourcc(char c1, char c2, char c3, char c4)
 {

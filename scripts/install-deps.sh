@@ -9,6 +9,7 @@ packages=(
   libqt5serialport5-dev qtmultimedia5-dev libqt5multimedia5-plugins libqt5svg5-dev
   qt5-image-formats-plugins
   libdxflib-dev libopencv-dev libxlsxwriter-dev libjpeg-dev libtiff-dev zlib1g-dev ffmpeg
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   cmake ninja-build g++ pkg-config ccache unzip
   fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei xdg-utils
   imagemagick sox

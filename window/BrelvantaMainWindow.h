@@ -746,6 +746,8 @@ private:
     void tellMissingPictureFolder();
     // Where the measurements went when the system ended the program last time.
     void tellSavedOnSignal();
+    // A recording that the program's last end cut off, mended and told.
+    virtual void mendUnfinishedRecording() {}
     void buildCountingWindow();
     void restoreNormalLayout();
     // Freezes the live picture for a print, or, while a video is being

@@ -284,6 +284,7 @@ void BrelvantaMainWindow::windowsDidLoad()
     tellDamagedSettings();
     tellMissingPictureFolder();
     tellSavedOnSignal();
+    mendUnfinishedRecording();
     if (!refusedCalibrationsNotice.isEmpty()) {
         const QString notice = refusedCalibrationsNotice;
         refusedCalibrationsNotice.clear();

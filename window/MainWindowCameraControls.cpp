@@ -11,10 +11,13 @@
 #include "capture/ContrastAdjustmentVideo.h"
 #include "compare/OverlayWindowControl.h"
 #include "dxf/DxfWindowControl.h"
+#include "formats/AviFile.h"
 #include "formats/LengthText.h"
 #include "imaging/FocusStacking.h"
 #include "library/FocusStackingWidget.h"
 #include "imaging/UndistortionMapFile.h"
+#include "platform/BackgroundJobs.h"
+#include "platform/SettingsFile.h"
 #include "scene/PictureDocument.h"
 #include "library/PicturesWidget.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
@@ -30,6 +33,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGraphicsPixmapItem>
 #include <QLCDNumber>
 #include <QLabel>
@@ -392,6 +397,7 @@ void MainWindowCameraControls::recordVideo(bool start)
             recordingTimer = new QTimer;
             connect(recordingTimer, &QTimer::timeout, this, &BrelvantaMainWindow::displayRecording);
             recordingTimer->start(1000);
+            qCDebug(lcWindow) << "MainWindowCameraControls::recordVideo: recording started";
             return;
         }
         recordingStartFailed = true;
@@ -444,6 +450,51 @@ void MainWindowCameraControls::reportRecordingFailure(const QString &path, const
     Prompt::warning(this, tr("Video Recording Failed!"), text);
     if (picturesWidget)
         picturesWidget->loadPictures(currentFolder);
+}
+
+void MainWindowCameraControls::mendUnfinishedRecording()
+{
+    const QString path = SettingsFile().value(BrelvantaVideoWrite::unfinishedKey()).toString();
+    // A recording started since this start names its own file there.
+    const BrelvantaVideoWrite *recording = videoView ? videoView->videoRecorder() : nullptr;
+    if (path.isEmpty() || (recording && recording->filePath() == path))
+        return;
+    struct Outcome
+    {
+        bool exists = false;
+        AviFile::Mended mended;
+    };
+    BackgroundJobs::Stop stop;
+    auto *watcher = new QFutureWatcher<Outcome>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        const Outcome outcome = watcher->result();
+        if (!outcome.exists || (!outcome.mended.mended && outcome.mended.problem.isEmpty()))
+            return;
+        const QString shown = QDir::toNativeSeparators(path);
+        if (outcome.mended.mended)
+            Prompt::information(this, tr("Video Recording"),
+                                tr("The video \"%1\" was cut off when the program last ended. It has been mended "
+                                   "and plays up to its last second recorded.")
+                                    .arg(shown));
+        else
+            Prompt::warning(this, tr("Video Recording"),
+                            tr("The video \"%1\" was cut off when the program last ended and cannot be mended: %2")
+                                .arg(shown, outcome.mended.problem));
+    });
+    watcher->setFuture(BackgroundJobs::run("unfinished video mended", stop, [path, stop] {
+        Outcome outcome;
+        outcome.exists = QFileInfo::exists(path);
+        if (outcome.exists)
+            outcome.mended = AviFile::mend(path, stop.flag());
+        // Left for the next start when stopped before it was through.
+        if (!stop.requested()) {
+            SettingsFile settings;
+            if (settings.value(BrelvantaVideoWrite::unfinishedKey()).toString() == path)
+                settings.remove(BrelvantaVideoWrite::unfinishedKey());
+        }
+        return outcome;
+    }));
 }
 
 void MainWindowCameraControls::stopVideoRecording()

@@ -129,6 +129,9 @@ public:
     void showHeadAnswering(bool answering);
     // A recording whose file could not be written: where, why, and what is left.
     void reportRecordingFailure(const QString &path, const QString &reason, bool kept);
+    // A recording the program's last end cut off is mended beside the
+    // window, and the user told how it went.
+    void mendUnfinishedRecording() override;
     // Lens-correction maps set aside as unreadable (at start by the
     // preload, on a worker thread): each said with its reason.
     void tellRefusedLensMaps();

@@ -28,6 +28,7 @@ CaptureKit &CaptureKit::instance()
             auto kit = std::make_unique<SimulatedCaptureKit>(
                 SimulatedCaptureKit::parseDevices(qEnvironmentVariable("BRELVANTA_SIMULATED_DEVICES")));
             kit->setControlFile(qEnvironmentVariable("BRELVANTA_SIMULATED_DEVICES_CONTROL"));
+            kit->setFrameLog(qEnvironmentVariable("BRELVANTA_SIMULATED_DEVICES_LOG"));
             kitInstance = std::move(kit);
         } else
             kitInstance = std::make_unique<V4l2CaptureKit>();

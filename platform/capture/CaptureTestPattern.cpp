@@ -192,3 +192,41 @@ std::uint32_t CaptureTestPattern::readCounter(const std::uint8_t *uprightFrame, 
         counter |= std::uint32_t(row[size_t(width / 2 + i) * 3 + 1]) << (8 * i);
     return counter;
 }
+
+std::int64_t CaptureTestPattern::readDigits(const std::uint8_t *uprightFrame, int width, int height)
+{
+    const QRect box = counterDigitsBox(width, height);
+    if (box.isEmpty())
+        return -1;
+    const int cell = cellSide(width, height);
+    // A cell is lit when the middle of it is brighter than mid-grey.
+    const auto lit = [&](int cx, int cy) {
+        const int x = box.left() + cx * cell + cell / 2, y = box.top() + cy * cell + cell / 2;
+        const std::uint8_t *p = uprightFrame + (size_t(y) * size_t(width) + size_t(x)) * 3;
+        return int(p[0]) + int(p[1]) + int(p[2]) > 3 * 128;
+    };
+    std::int64_t counter = 0;
+    bool begun = false;
+    for (int d = 0; d < digitCount; ++d) {
+        std::array<std::uint8_t, 5> rows{};
+        for (int gy = 0; gy < 5; ++gy)
+            for (int gx = 0; gx < 3; ++gx)
+                if (lit(1 + d * 4 + gx, 1 + gy))
+                    rows[size_t(gy)] |= std::uint8_t(4 >> gx);
+        const bool blank = std::all_of(rows.begin(), rows.end(), [](std::uint8_t r) { return r == 0; });
+        if (blank) {
+            if (begun)
+                return -1;
+            continue;
+        }
+        int digit = -1;
+        for (int g = 0; g < 10 && digit < 0; ++g)
+            if (std::equal(rows.begin(), rows.end(), glyphs[g]))
+                digit = g;
+        if (digit < 0)
+            return -1;
+        begun = true;
+        counter = counter * 10 + digit;
+    }
+    return begun ? counter : -1;
+}

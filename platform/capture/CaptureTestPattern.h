@@ -47,4 +47,8 @@ public:
     // plus one: the rest of the picture stays as drawn.
     static std::pair<int, int> counterRows(int width, int height);
     static std::uint32_t readCounter(const std::uint8_t *uprightFrame, int width, int height);
+    // The counter read from its digits in an upright frame, red first: they
+    // survive a lossy encoder, which the grey pixels do not. -1 when no
+    // digits can be read there.
+    static std::int64_t readDigits(const std::uint8_t *uprightFrame, int width, int height);
 };

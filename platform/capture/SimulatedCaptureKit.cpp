@@ -248,7 +248,8 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
         }
         feed->wake.notify_all();
     };
-    s->worker.start([clock = m_clock, pacer, feed, state = s->state]() mutable {
+    s->worker.start([clock = m_clock, pacer, feed, state = s->state, log = m_frameLog,
+                     name = s->device.name.toUtf8()]() mutable {
         std::unique_lock<std::mutex> lock(feed->mutex);
         // The schedule starts with the set-up, as a camera's does; the
         // picture is drawn within the first frame's period.
@@ -270,6 +271,11 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
             if (!state->vanished) {
                 CaptureTestPattern::stampCounter(feed->frame.data(), feed->width, feed->height, ++feed->counter);
                 feed->frameNew = true;
+                if (log) {
+                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                    std::fprintf(log.get(), "%s %u %.3f\n", name.constData(), feed->counter,
+                                 std::chrono::duration<double, std::milli>(now).count());
+                }
             }
             pacer.advance(clock->now());
         }
@@ -430,6 +436,19 @@ bool SimulatedCaptureKit::isDevicePresent(int index) const
     pollControlFile();
     const Stream *s = stream(index);
     return s && !s->state->vanished;
+}
+
+void SimulatedCaptureKit::setFrameLog(const QString &path)
+{
+    m_frameLog.reset();
+    if (path.isEmpty())
+        return;
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "a");
+    if (!file)
+        return;
+    // A line at a time: the check reads it while the devices run.
+    std::setvbuf(file, nullptr, _IOLBF, 0);
+    m_frameLog.reset(file, std::fclose);
 }
 
 void SimulatedCaptureKit::setControlFile(const QString &path)

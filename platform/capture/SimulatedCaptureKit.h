@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <cstdio>
+
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -68,6 +70,11 @@ public:
     // for, and applied when its text changed. Empty: no file.
     void setControlFile(const QString &path);
     static constexpr int controlPollMs = 100;
+    // A file that gets a line "<name> <counter> <milliseconds>" for each
+    // frame as a device delivers it (the milliseconds of the steady clock),
+    // so that a check outside can tell each recorded frame's capture time
+    // from its counter. For the devices set up from now on; empty: none.
+    void setFrameLog(const QString &path);
 
 private:
     struct Feed;
@@ -82,6 +89,7 @@ private:
     bool setup(int index, int width, int height);
 
     std::shared_ptr<CaptureClock> m_clock;
+    std::shared_ptr<std::FILE> m_frameLog;
     std::vector<std::unique_ptr<Stream>> m_streams;
     struct Control;
     std::unique_ptr<Control> m_control;

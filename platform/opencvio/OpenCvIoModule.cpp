@@ -1,4 +1,5 @@
 #include "platform/OpenCvIo.h"
+#include "platform/opencvio/LibavVideoEncoder.h"
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/videoio.hpp>
@@ -43,6 +44,7 @@ const OpenCvIo::Functions functions{
     },
     []() -> OpenCvIo::VideoInput * { return new CvVideoInput; },
     []() -> OpenCvIo::VideoOutput * { return new CvVideoOutput; },
+    []() -> OpenCvIo::VideoEncoder * { return new LibavVideoEncoder; },
 };
 
 } // namespace

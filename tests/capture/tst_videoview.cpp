@@ -481,7 +481,10 @@ private slots:
         const AviFile::Facts facts = AviFile::inspect(path);
         QVERIFY2(facts.finished, qPrintable(facts.problem));
         QVERIFY(facts.frames >= 5);
-        QCOMPARE(framesIn(path), facts.frames);
+        // A period the camera gave no frame for is an empty chunk: it
+        // decodes to nothing, and plays as the frame before.
+        const int decoded = framesIn(path);
+        QVERIFY2(decoded >= 5 && decoded <= facts.frames, qPrintable(QString::number(decoded)));
     }
 
     // The picture on display has the frame's colours, pixel for pixel, at

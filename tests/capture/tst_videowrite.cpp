@@ -4,9 +4,12 @@
 #include "capture/BrelvantaVideoWrite.h"
 #include "formats/AviFile.h"
 #include "platform/SettingsFile.h"
+#include "platform/capture/CaptureTestPattern.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QtEndian>
+#include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -18,6 +21,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/videoio.hpp>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -116,6 +120,106 @@ Probe ffprobeFrames(const QString &path)
     return probe;
 }
 
+// The simulated camera's picture with its counter, upright, red first.
+QImage counterFrame(int width, int height, std::uint32_t counter)
+{
+    std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(width, height);
+    CaptureTestPattern::stampCounter(device.data(), width, height, counter);
+    QImage frame(width, height, QImage::Format_RGB888);
+    // The device's rows run bottom-up, blue first.
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t *in = device.data() + size_t(height - 1 - y) * size_t(width) * 3;
+        uchar *out = frame.scanLine(y);
+        for (int x = 0; x < width; ++x, in += 3, out += 3) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
+    }
+    return frame;
+}
+
+// Each frame that a player shows, as ffmpeg decodes it: its time in the
+// file and the camera's counter read from its digits. Empty without ffmpeg.
+struct Decoded
+{
+    double seconds = 0;
+    qint64 counter = -1;
+};
+
+QVector<Decoded> decodeFrames(const QString &path, int width, int height, QString *problem)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    QVector<Decoded> frames;
+    if (ffmpeg.isEmpty() || ffprobe.isEmpty())
+        return frames;
+    QProcess times;
+    times.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                          QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                          QStringLiteral("frame=best_effort_timestamp_time"), QStringLiteral("-of"),
+                          QStringLiteral("csv=p=0"), path});
+    QProcess pixels;
+    // Each decoded frame once, none repeated for the empty chunks.
+    pixels.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                          QStringLiteral("-vsync"), QStringLiteral("passthrough"), QStringLiteral("-f"),
+                          QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"),
+                          QStringLiteral("-")});
+    if (!times.waitForFinished(60000) || !pixels.waitForFinished(60000) || times.exitCode() != 0
+        || pixels.exitCode() != 0) {
+        *problem = QString::fromLocal8Bit(times.readAllStandardError() + pixels.readAllStandardError());
+        return frames;
+    }
+    const QByteArray err = times.readAllStandardError() + pixels.readAllStandardError();
+    if (!err.trimmed().isEmpty())
+        *problem = QString::fromLocal8Bit(err);
+    const QList<QByteArray> lines = times.readAllStandardOutput().trimmed().split('\n');
+    const QByteArray rgb = pixels.readAllStandardOutput();
+    const qint64 frameBytes = qint64(width) * height * 3;
+    if (rgb.size() != lines.size() * frameBytes) {
+        *problem += QStringLiteral("%1 times, %2 bytes of frames").arg(lines.size()).arg(rgb.size());
+        return frames;
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        Decoded frame;
+        frame.seconds = lines[i].trimmed().toDouble();
+        frame.counter = CaptureTestPattern::readDigits(
+            reinterpret_cast<const std::uint8_t *>(rgb.constData() + i * frameBytes), width, height);
+        frames.append(frame);
+    }
+    return frames;
+}
+
+// Every frame of the file plays at its capture time after the first
+// frame's, within a period of the rate, and the first is the camera's
+// first: as the counter in its picture tells.
+void checkFrameTimes(const QString &path, int width, int height, int rate, const QMap<qint64, qint64> &capturedAt,
+                     qint64 firstCounter, int *decodedCount = nullptr)
+{
+    QString problem;
+    const QVector<Decoded> frames = decodeFrames(path, width, height, &problem);
+    if (decodedCount)
+        *decodedCount = int(frames.size());
+    if (frames.isEmpty() && problem.isEmpty())
+        QSKIP("ffmpeg is not installed");
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(!frames.isEmpty());
+    QCOMPARE(frames.first().counter, firstCounter);
+    const qint64 start = capturedAt.value(firstCounter);
+    qint64 previous = -1;
+    for (const Decoded &frame : frames) {
+        QVERIFY2(capturedAt.contains(frame.counter), qPrintable(QStringLiteral("counter %1").arg(frame.counter)));
+        QVERIFY2(frame.counter > previous, qPrintable(QStringLiteral("%1 after %2").arg(frame.counter).arg(previous)));
+        previous = frame.counter;
+        const double captured = double(capturedAt.value(frame.counter) - start) / 1000;
+        QVERIFY2(qAbs(frame.seconds - captured) < 1.0 / rate,
+                 qPrintable(QStringLiteral("frame %1 captured at %2 s plays at %3 s")
+                                .arg(frame.counter)
+                                .arg(captured)
+                                .arg(frame.seconds)));
+    }
+}
+
 // The recorder's clock, moved by the test, and an encoder that takes
 // encodeMs of that clock for each frame: the recorder's thread waits in
 // the write check until the test has moved the clock past the encode.
@@ -127,9 +231,10 @@ public:
     {
     }
 
-    void attach(BrelvantaVideoWrite &writer, int encodeMs)
+    void attach(BrelvantaVideoWrite &writer, int encodeMs, int firstEncodeMs = -1)
     {
         this->encodeMs = encodeMs;
+        this->firstEncodeMs = firstEncodeMs < 0 ? encodeMs : firstEncodeMs;
         writer.setClock([this] { return read(); });
         writer.setWriteCheck([this](const QString &, qint64, QString *) {
             encode();
@@ -174,8 +279,8 @@ private:
     void encode()
     {
         std::unique_lock<std::mutex> lock(mutex);
+        busyUntil = now + (started == 0 ? firstEncodeMs : encodeMs);
         ++started;
-        busyUntil = now + encodeMs;
         moved.wait(lock, [this] { return now >= busyUntil; });
     }
 
@@ -184,6 +289,7 @@ private:
     qint64 now;
     qint64 busyUntil = -1;
     int encodeMs = 0;
+    int firstEncodeMs = 0;
     int started = 0;
 };
 
@@ -315,9 +421,9 @@ private slots:
         offerFrames(writer, now, 2, [&](int i) { return patternFrame(width, height, 60 * i); });
         writer.close();
         QVERIFY(!writer.hasFailed());
-        // OpenCV's writer leaves out the last column or row of an odd side.
+        // The whole frame, an odd side too.
         const AviFacts avi = readBack(writer.filePath());
-        QCOMPARE(avi.size, QSize(width & ~1, height & ~1));
+        QCOMPARE(avi.size, QSize(width, height));
         QCOMPARE(avi.frames, 2);
     }
 
@@ -332,7 +438,9 @@ private slots:
         BrelvantaVideoWrite writer;
         QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 480, 30));
         QCOMPARE(writer.frameLimit(), 3);
-        QCOMPARE(SettingsFile().value(QStringLiteral("Video Record Filename")).toString(), writer.fileName());
+        // Written beside the caller, which never waits for the disk.
+        QTRY_COMPARE_WITH_TIMEOUT(SettingsFile().value(QStringLiteral("Video Record Filename")).toString(),
+                                  writer.fileName(), timeout);
         QVERIFY(writer.fileName().endsWith(QLatin1String(".avi")));
         QVERIFY(writer.filePath().startsWith(dir.path() + QStringLiteral("/V")));
 
@@ -340,11 +448,18 @@ private slots:
         int shade = 0;
         QVERIFY(QTest::qWaitFor([&] {
             writer.offerFrame(patternFrame(640, 480, (shade += 20) % 256));
-            return writer.framesWritten() >= 5;
+            return stop.count() > 0;
         }, timeout));
+        // Frames go on arriving until the window stops the recording.
+        for (int i = 0; i < 10; ++i) {
+            writer.offerFrame(patternFrame(640, 480, (shade += 20) % 256));
+            QTest::qWait(20);
+        }
         writer.close();
         writer.close();
         QCOMPARE(stop.count(), 1);
+        // No more than the limit's time.
+        QVERIFY2(writer.periodsWritten() <= 3, qPrintable(QString::number(writer.periodsWritten())));
 
         const AviFacts avi = readBack(writer.filePath());
         QVERIFY(avi.opened);
@@ -406,85 +521,205 @@ private slots:
         }
     }
 
-    // Each period takes at most one frame, encoded once: whatever the
-    // camera delivers and however slow the encoder, the file plays as long
-    // as the recording lasted (ffprobe), and the stop waits for no more
-    // than the frame in the encoder.
-    void fileLastsAsLongAsTheRecording_data()
+    // Each frame plays at the time the camera gave it, counted from the
+    // first frame's, within a period of the rate, whatever the camera and
+    // the encoder do: the counter in each decoded picture names its frame.
+    // A frame is encoded once, none after the stop, never more than the
+    // encoder's time allows, and a pause of the camera costs no encoding.
+    void framesPlayAtTheirCaptureTimes_data()
     {
         QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
         QTest::addColumn<int>("shownFps");
         QTest::addColumn<int>("cameraFps");
-        QTest::addColumn<int>("pauseMs");  // no frame for this long from the second second on
-        QTest::addColumn<int>("encodeMs"); // of the recorder's clock for each frame
+        QTest::addColumn<int>("pauseAtMs"); // the camera gives no frame from here
+        QTest::addColumn<int>("pauseMs");   // for this long
+        QTest::addColumn<int>("encodeMs");  // of the recorder's clock for each frame
+        QTest::addColumn<int>("firstEncodeMs");
         // The width decides the rate written (frameRateFollowsWidth); the
         // height only the encoder's work, so the frames are low.
-        QTest::newRow("1920 wide as shown") << 1920 << 240 << 30 << 30 << 0 << 0;
-        QTest::newRow("1920 wide, camera slower than shown") << 1920 << 240 << 30 << 12 << 0 << 0;
-        QTest::newRow("640 wide, camera faster than shown") << 640 << 240 << 25 << 60 << 0 << 0;
-        QTest::newRow("640 wide, camera stops for a second") << 640 << 240 << 30 << 30 << 1000 << 0;
-        QTest::newRow("3840 wide, written at 9") << 3840 << 240 << 30 << 30 << 0 << 0;
-        QTest::newRow("encoder slower than the camera") << 1920 << 240 << 30 << 30 << 0 << 90;
-        QTest::newRow("encoder far slower than a period") << 1920 << 240 << 30 << 30 << 0 << 700;
-        QTest::newRow("camera stops, encoder slow") << 640 << 240 << 30 << 30 << 1000 << 150;
+        QTest::newRow("as shown") << 1920 << 30 << 30 << 0 << 0 << 0 << 0;
+        QTest::newRow("camera slower than shown") << 1920 << 30 << 12 << 0 << 0 << 0 << 0;
+        QTest::newRow("camera faster than shown") << 640 << 25 << 60 << 0 << 0 << 0 << 0;
+        QTest::newRow("camera a little faster than the rate") << 640 << 30 << 30 << 0 << 0 << 0 << 0;
+        QTest::newRow("3840 wide, written at 9") << 3840 << 30 << 30 << 0 << 0 << 0 << 0;
+        QTest::newRow("camera pauses for 10 s") << 1920 << 30 << 30 << 1500 << 10000 << 0 << 0;
+        QTest::newRow("camera lost, back 12 s later") << 1920 << 30 << 30 << 2000 << 12000 << 0 << 0;
+        QTest::newRow("encoder slower than the camera") << 1920 << 30 << 30 << 0 << 0 << 90 << 90;
+        QTest::newRow("encoder far slower than a period") << 1920 << 30 << 30 << 0 << 0 << 700 << 700;
+        QTest::newRow("slow first frame") << 1920 << 30 << 30 << 0 << 0 << 20 << 3500;
+        QTest::newRow("camera pauses, encoder slow") << 640 << 30 << 30 << 1000 << 1000 << 150 << 150;
     }
 
-    void fileLastsAsLongAsTheRecording()
+    void framesPlayAtTheirCaptureTimes()
     {
         QFETCH(int, width);
-        QFETCH(int, height);
         QFETCH(int, shownFps);
         QFETCH(int, cameraFps);
+        QFETCH(int, pauseAtMs);
         QFETCH(int, pauseMs);
         QFETCH(int, encodeMs);
+        QFETCH(int, firstEncodeMs);
+        const int height = 240;
         TestEnvironment env;
         QTemporaryDir dir;
         SimulatedTime time(100000);
         BrelvantaVideoWrite writer;
-        time.attach(writer, encodeMs);
+        time.attach(writer, encodeMs, firstEncodeMs);
         QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), width, height, shownFps));
         const qint64 start = time.read();
-        const QImage frame = patternFrame(width, height, 70);
-        for (int i = 0;; ++i) {
-            const qint64 at = start + i * 1000 / cameraFps;
-            if (at >= start + 5000)
+        const qint64 length = 5000 + pauseMs;
+        QMap<qint64, qint64> capturedAt;
+        // The camera's count goes on through the pause, as a device's does.
+        for (std::uint32_t counter = 7;; ++counter) {
+            const qint64 at = start + 40 + (counter - 7) * 1000 / cameraFps;
+            if (at >= start + length)
                 break;
-            if (pauseMs > 0 && at >= start + 1000 && at < start + 1000 + pauseMs)
+            if (pauseMs > 0 && at >= start + pauseAtMs && at < start + pauseAtMs + pauseMs)
                 continue;
             time.moveTo(at);
             QVERIFY(time.settle(writer));
-            writer.offerFrame(frame);
+            if (writer.offerFrame(counterFrame(width, height, counter)))
+                capturedAt.insert(counter, at);
             QVERIFY(time.settle(writer));
         }
-        // Stopped at five seconds; the encode under way ends later.
-        time.moveTo(start + 5000);
+        time.moveTo(start + length);
         QVERIFY(time.settle(writer));
         const int startedAtStop = time.encodes();
         writer.markEnd();
-        QVERIFY(!writer.offerFrame(frame));
-        time.moveTo(start + 6000);
+        QVERIFY(!writer.offerFrame(counterFrame(width, height, 1)));
+        time.moveTo(start + length + 10000);
+        writer.close();
+        QVERIFY2(!writer.hasFailed(), qPrintable(writer.errorString()));
+
+        QCOMPARE(time.encodes(), startedAtStop);
+        QVERIFY(writer.framesWritten() <= time.encodes());
+        if (encodeMs > 0)
+            QVERIFY2(writer.framesWritten() <= 5000 / encodeMs + 2, qPrintable(QString::number(writer.framesWritten())));
+        // The file's periods: from the first frame to the last.
+        const AviFile::Facts facts = AviFile::inspect(writer.filePath());
+        QVERIFY2(facts.finished, qPrintable(facts.problem));
+        QCOMPARE(facts.frames, writer.periodsWritten());
+        int decoded = 0;
+        checkFrameTimes(writer.filePath(), width, height, writer.frameRate(), capturedAt, 7, &decoded);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(decoded, writer.framesWritten());
+        // Played for as long as the camera gave frames, pause included.
+        const Probe probe = ffprobeFrames(writer.filePath());
+        const double lastCaptured = double(capturedAt.last() - capturedAt.first()) / 1000;
+        QVERIFY2(probe.seconds <= lastCaptured + 2.0 / writer.frameRate() && probe.seconds > lastCaptured - 1.0,
+                 qPrintable(QStringLiteral("%1 s for %2 s").arg(probe.seconds).arg(lastCaptured)));
+    }
+
+    // The camera's first frame after the start is in the file, however
+    // long the encoder takes to open and whatever follows it, also when
+    // the recording stops at once.
+    void firstFrameIsRecorded()
+    {
+        TestEnvironment env;
+        QTemporaryDir dir;
+        qint64 now = 5000;
+        BrelvantaVideoWrite writer;
+        writer.setClock([&now] { return now; });
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 240, 30));
+        QMap<qint64, qint64> capturedAt;
+        for (std::uint32_t counter = 3; counter < 6; ++counter) {
+            now += 33;
+            capturedAt.insert(counter, now);
+            writer.offerFrame(counterFrame(640, 240, counter));
+        }
+        writer.markEnd();
+        writer.close();
+        QVERIFY2(!writer.hasFailed(), qPrintable(writer.errorString()));
+        QVERIFY(writer.framesWritten() >= 1);
+        checkFrameTimes(writer.filePath(), 640, 240, writer.frameRate(), capturedAt, 3);
+    }
+
+    // A recording cut off where it stands (a killed program, a lost power)
+    // keeps every frame written a second before: the file as it lies on
+    // the disk while the recorder runs is mended to a finished file whose
+    // frames play at their times, wherever in a chunk the cut falls. The
+    // settings name the file until it is finished.
+    void cutOffRecordingIsMended_data()
+    {
+        QTest::addColumn<int>("cutBytes"); // taken off the end of the file left
+        QTest::addColumn<int>("lostFrames");
+        QTest::newRow("as left on the disk") << 0 << 0;
+        QTest::newRow("inside the last frame") << 3 << 1;
+        QTest::newRow("inside the last chunk's header") << -4 << 1;
+    }
+
+    void cutOffRecordingIsMended()
+    {
+        QFETCH(int, cutBytes);
+        QFETCH(int, lostFrames);
+        TestEnvironment env;
+        QTemporaryDir dir;
+        std::atomic<qint64> now{1000};
+        BrelvantaVideoWrite writer;
+        writer.setClock([&now] { return qint64(now); });
+        QVERIFY(writer.initializeVideo(dir.path() + QStringLiteral("/V"), 640, 240, 30));
+        QMap<qint64, qint64> capturedAt;
+        const auto offer = [&](std::uint32_t from, std::uint32_t to) {
+            for (std::uint32_t counter = from; counter < to; ++counter) {
+                // Two frames, then a pause of a second.
+                now += counter % 3 == 0 ? 1000 : 33;
+                QVERIFY(readyWithin(writer));
+                if (writer.offerFrame(counterFrame(640, 240, counter)))
+                    capturedAt.insert(counter, now);
+            }
+            QVERIFY(readyWithin(writer));
+        };
+        offer(1, 12);
+        QTRY_COMPARE_WITH_TIMEOUT(SettingsFile().value(BrelvantaVideoWrite::unfinishedKey()).toString(),
+                                  writer.filePath(), timeout);
+        // On the disk within a second, though the camera gives nothing more.
+        const int periods = writer.periodsWritten();
+        QVERIFY(QTest::qWaitFor([&] { return AviFile::inspect(writer.filePath()).storedFrames == periods; }, 10000));
+        QFile recording(writer.filePath());
+        QVERIFY(recording.open(QIODevice::ReadOnly));
+        QByteArray left = recording.readAll();
+        recording.close();
+        offer(12, 20);
         writer.close();
         QVERIFY(!writer.hasFailed());
+        QTRY_VERIFY_WITH_TIMEOUT(!SettingsFile().contains(BrelvantaVideoWrite::unfinishedKey()), timeout);
 
-        // One encode a frame, none begun after the stop, and never more
-        // than the encoder's time allows.
-        QCOMPARE(time.encodes(), writer.framesWritten());
-        QCOMPARE(time.encodes(), startedAtStop);
-        if (encodeMs > 0)
-            QVERIFY2(writer.framesWritten() <= 5000 / encodeMs + 1, qPrintable(QString::number(writer.framesWritten())));
-        const AviFacts avi = readBack(writer.filePath());
-        QVERIFY(avi.opened);
-        QCOMPARE(avi.frames, writer.framesWritten());
-        const double seconds = avi.frames / writer.playedFrameRate();
-        QVERIFY2(qAbs(seconds - 5.0) <= 0.15, qPrintable(QStringLiteral("%1 frames at %2 per second")
-                                                             .arg(avi.frames)
-                                                             .arg(writer.playedFrameRate())));
-        const Probe probe = ffprobeFrames(writer.filePath());
-        if (probe.frames >= 0) {
-            QCOMPARE(probe.frames, avi.frames);
-            QVERIFY2(qAbs(probe.seconds - 5.0) <= 0.15, qPrintable(QString::number(probe.seconds)));
+        // The cut: the last chunk's header is its 8 bytes before its data.
+        const QString cut = dir.path() + QStringLiteral("/cut.avi");
+        int lastSize = 0;
+        {
+            QFile file(cut);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(left) == left.size());
+            file.close();
+            const AviFile::Facts facts = AviFile::inspect(cut);
+            QVERIFY(!facts.finished);
+            QCOMPARE(facts.storedFrames, periods);
+            const int last = left.lastIndexOf("00dc");
+            QVERIFY(last > 0);
+            lastSize = qFromLittleEndian<quint32>(left.constData() + last + 4);
+            QCOMPARE(last + 8 + lastSize + (lastSize & 1), left.size());
         }
+        QVERIFY(QFile::resize(cut, left.size() - (cutBytes >= 0 ? cutBytes : lastSize + 8 + cutBytes)));
+        const AviFile::Mended mended = AviFile::mend(cut);
+        QVERIFY2(mended.mended, qPrintable(mended.problem));
+        const AviFile::Facts facts = AviFile::inspect(cut);
+        QVERIFY2(facts.finished, qPrintable(facts.problem));
+        QCOMPARE(facts.frames, periods - lostFrames);
+        QCOMPARE(mended.frames, facts.frames);
+        // Mended once: a second time changes nothing.
+        const QByteArray once = [&] {
+            QFile file(cut);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(!AviFile::mend(cut).mended);
+        QFile again(cut);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), once);
+        int decoded = 0;
+        checkFrameTimes(cut, 640, 240, writer.frameRate(), capturedAt, 1, &decoded);
+        QVERIFY(decoded >= 1);
     }
 
     // Stopping never waits for the encoder: closeLater returns while a frame
@@ -521,8 +756,9 @@ private slots:
         const Probe probe = ffprobeFrames(writer.filePath());
         if (probe.frames >= 0) {
             QCOMPARE(probe.frames, 2);
-            // From the opening to the stop.
-            QVERIFY2(qAbs(probe.seconds - 2.6) <= 0.05, qPrintable(QString::number(probe.seconds)));
+            // The second frame plays 2.5 s after the first, for a period.
+            QVERIFY2(qAbs(probe.seconds - (2.5 + 1.0 / writer.frameRate())) <= 0.05,
+                     qPrintable(QString::number(probe.seconds)));
         }
     }
 
@@ -729,7 +965,7 @@ private slots:
         // The frame cut by the full disk may be read as one more, damaged.
         QVERIFY2(probe.frames == frames || probe.frames == frames + 1, qPrintable(QString::number(probe.frames)));
         if (checkSeesIt)
-            QVERIFY2(qAbs(probe.seconds - double(frames) / writer.playedFrameRate()) < 0.05,
+            QVERIFY2(qAbs(probe.seconds - double(frames) / writer.frameRate()) < 0.05,
                      qPrintable(QString::number(probe.seconds)));
     }
 

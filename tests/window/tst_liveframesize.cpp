@@ -8,8 +8,11 @@
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaVideoWrite.h"
 #include "capture/BrelvantaViewScrollArea.h"
+#include "formats/AviFile.h"
 #include "platform/capture/CaptureKit.h"
+#include "platform/capture/CaptureTestPattern.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "scene/BrelvantaMeasurementsHandler.h"
 #include "widgets/VereviduZiveziv.h"
@@ -20,6 +23,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QGraphicsTextItem>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -139,7 +145,8 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("zoomed out") << QStringList{} << 2;
         QTest::newRow("zoomed in again") << QStringList{"zoom in"} << 1;
-        QTest::newRow("recording") << QStringList{"record"} << 1;
+        // The recorder makes its frames whole itself.
+        QTest::newRow("recording") << QStringList{"record"} << 2;
         QTest::newRow("recording stopped") << QStringList{"record", "record"} << 2;
         QTest::newRow("DXF window open") << QStringList{"DXF"} << 1;
     }
@@ -162,8 +169,32 @@ private slots:
         if (steps.contains(QStringLiteral("DXF")))
             QVERIFY(m_window->dxfWindowOpen);
         QTRY_COMPARE_WITH_TIMEOUT(grabber()->liveReduction(), expected, timeout);
-        if (steps.count(QStringLiteral("record")) == 1)
-            QVERIFY(m_window->videoView->isRecording());
+        if (steps.count(QStringLiteral("record")) != 1)
+            return;
+        QVERIFY(m_window->videoView->isRecording());
+        // The recording holds the camera's whole frames, made from the
+        // smaller ones the view shows: at the camera's size, counter and all.
+        QPointer<BrelvantaVideoWrite> writer = m_window->videoView->videoRecorder();
+        QVERIFY(writer);
+        QTRY_VERIFY_WITH_TIMEOUT(writer->framesWritten() >= 3, timeout);
+        const QString path = writer->filePath();
+        QTest::mouseClick(m_window->captureBar->recordVideoButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!writer, timeout);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QVERIFY(AviFile::inspect(path).finished);
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("no ffmpeg");
+        QProcess decode;
+        decode.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                              QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"),
+                              QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"),
+                              QStringLiteral("-")});
+        QVERIFY(decode.waitForFinished(30000));
+        const QByteArray rgb = decode.readAllStandardOutput();
+        QCOMPARE(rgb.size(), cameraWidth * cameraHeight * 3);
+        QVERIFY(CaptureTestPattern::readDigits(reinterpret_cast<const std::uint8_t *>(rgb.constData()), cameraWidth,
+                                               cameraHeight) > 0);
     }
 
     // A live frame repaints the live view alone: the area it lies on is not

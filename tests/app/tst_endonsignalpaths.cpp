@@ -2,9 +2,12 @@
 #include "HeldDisk.h"
 #include "ProgramStart.h"
 #include "SimulatedCaptureScope.h"
+#include "SyntheticPicture.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
+#include "compare/CompareToolButton.h"
+#include "compare/ImageComparisonWidget.h"
 #include "formats/JpegReader.h"
 #include "platform/FileBytes.h"
 #include "platform/TerminationSignals.h"
@@ -19,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QImageReader>
+#include <QPointer>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -38,6 +42,11 @@ QByteArray md5(const QString &path)
     QCryptographicHash hash(QCryptographicHash::Md5);
     hash.addData(&file);
     return hash.result().toHex();
+}
+
+QImage fromMat(const cv::Mat &bgr)
+{
+    return QImage(bgr.data, bgr.cols, bgr.rows, int(bgr.step), QImage::Format_BGR888).copy();
 }
 
 // A disk so slow that a thumbnail's read goes on until stopped: its first
@@ -141,6 +150,8 @@ private slots:
         QTest::newRow("a save of unsaved measurements") << "unsaved" << true << 1;
         QTest::newRow("a save of measurements saved already") << "saved" << false << 0;
         QTest::newRow("F10 with no measurements") << "F10" << true << 1;
+        // Its copy goes outside the folder, named in the file dialog.
+        QTest::newRow("the compare window's Save a Copy") << "compare" << true << 0;
     }
 
     void endWaitsOnlyForWhatNoFileHolds()
@@ -153,7 +164,27 @@ private slots:
             read.emplace();
         QVERIFY(start());
         const QString folder = m_window->currentFolder;
-        if (during != QLatin1String("F10")) {
+        QPointer<ImageComparisonWidget> compare;
+        QSize panorama;
+        if (during == QLatin1String("compare")) {
+            // Two overlapping parts of a scene joined into a panorama.
+            QTest::mouseClick(m_window->toolPanel->compareButton, Qt::LeftButton);
+            compare = qobject_cast<ImageComparisonWidget *>(m_window->compareWindow);
+            QVERIFY(compare);
+            const cv::Mat scene = SyntheticPicture::textured(cv::Size(600, 320), 11);
+            for (int k = 0; k < 2; ++k) {
+                const QString part = m_env->root() + QStringLiteral("/part%1.png").arg(k);
+                QVERIFY(fromMat(scene(cv::Rect(226 * k, 0, 374, 320)).clone()).save(part));
+                m_window->changeImage(part);
+                QTRY_VERIFY(!m_window->pictureLoading);
+                QTRY_VERIFY(!compare->readingPicture());
+            }
+            QTest::mouseClick(compare->button(QStringLiteral("Panorama View")), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!compare->stitching(), 120000);
+            panorama = compare->panorama().size();
+            QVERIFY(!panorama.isEmpty());
+            QTRY_VERIFY(compare->button(QStringLiteral("Save a Copy"))->isVisible());
+        } else if (during != QLatin1String("F10")) {
             // A frozen picture with a line, saved once unless it is the case's save.
             QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
             drawDistance(QPointF(100, 100), QPointF(400, 100));
@@ -168,10 +199,16 @@ private slots:
         for (const QString &name : before)
             sums.insert(name, md5(folder + name));
 
+        const QString copy = m_env->root() + QStringLiteral("/panorama copy.png");
         std::optional<HeldDisk> disk;
         if (during == QLatin1String("thumbnail")) {
             // The saved picture's thumbnail being read.
             QVERIFY(read->reading.tryAcquire(1, 20000));
+        } else if (compare) {
+            disk.emplace();
+            m_prompt->files.enqueue(copy);
+            QTest::mouseClick(compare->button(QStringLiteral("Save a Copy")), Qt::LeftButton);
+            QVERIFY(disk->started.tryAcquire(1, 20000));
         } else {
             disk.emplace();
             save(during == QLatin1String("F10") ? Qt::Key_F10 : Qt::Key_S);
@@ -203,6 +240,8 @@ private slots:
             QCOMPARE(md5(folder + name), sums.value(name));
         }
         QCOMPARE(after.size(), newPictures);
+        if (!panorama.isEmpty())
+            QCOMPARE(QImage(copy).size(), panorama);
         for (const QString &name : after) {
             QImageReader reader(folder + name);
             QCOMPARE(reader.read().size(), QSize(640, 480));

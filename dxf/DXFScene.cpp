@@ -93,6 +93,14 @@ DXFScene::~DXFScene()
     QCoreApplication::sendPostedEvents(m_innerScene, QEvent::MetaCall);
     delete m_innerScene;
     m_group = nullptr;
+    // The view is a window of its own to the application (a proxy takes
+    // only those): deleted here, it would vanish under whoever goes
+    // through the windows and closed the one that deletes this overlay.
+    // It leaves the proxy and goes once the caller's work is done.
+    m_view->hide();
+    m_proxy->setWidget(nullptr);
+    m_view->deleteLater();
+    m_view = nullptr;
     if (m_imageScene)
         m_imageScene->removeItem(m_carrier);
     delete m_carrier;

@@ -2,6 +2,7 @@
 
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/DialogKeyHandover.h"
+#include "widgets/TopLevelWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -325,11 +326,10 @@ void closeEveryQuestion()
             closeAsEscape(*dialog);
     }
     // Those shown without this class: a dialog run on its own, a modal window.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isVisible() && window->isModal())
-            closeAsEscape(*window);
-    }
+    TopLevelWindows::forEach([](QWidget &window) {
+        if (window.isVisible() && window.isModal())
+            closeAsEscape(window);
+    });
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "widgets/TopLevelWindows.h"
 #include "window/WindowLog.h"
 
 #include <QAbstractButton>
@@ -520,11 +521,7 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
         countingWindow->hide();
     event->accept();
 
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window != this)
-            window->close();
-    }
+    TopLevelWindows::closeAll(this);
     qCDebug(lcWindow) << "BrelvantaMainWindow::closeEvent"
              << "end";
 }

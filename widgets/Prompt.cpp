@@ -42,13 +42,12 @@ bool isWithin(const QWidget *window, const QWidget &dialog)
 QWidget *stayOnTopOwner(const QWidget &dialog)
 {
     QWidgetList candidates;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        const Qt::WindowType type = window->windowType();
-        if (window != &dialog && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
-            && type != Qt::Popup && type != Qt::ToolTip && !isWithin(window, dialog))
-            candidates << window;
-    }
+    TopLevelWindows::forEach([&dialog, &candidates](QWidget &window) {
+        const Qt::WindowType type = window.windowType();
+        if (&window != &dialog && window.isVisible() && window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && type != Qt::Popup && type != Qt::ToolTip && !isWithin(&window, dialog))
+            candidates << &window;
+    });
     if (candidates.isEmpty())
         return nullptr;
     for (QWidget *preferred : {dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr,

@@ -345,11 +345,10 @@ void BrelvantaMainWindow::tellDamagedSettings()
     // A window that stays on top (the report window reads its templates as
     // it opens) would cover a message of the main window: it is the parent.
     QWidget *over = this;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window != this && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-            over = window;
-    }
+    TopLevelWindows::forEach([this, &over](QWidget &window) {
+        if (&window != this && window.isVisible() && window.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            over = &window;
+    });
     Prompt::warning(over, tr("Damaged Settings"), told.join(QStringLiteral("\n\n")));
 }
 

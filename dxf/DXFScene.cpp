@@ -260,8 +260,14 @@ void DXFScene::setCalibration(const QString &unit, double pixelSize)
 
 void DXFScene::refreshLabels()
 {
-    for (QGraphicsItem *item : qAsConst(m_items))
+    for (QGraphicsItem *item : qAsConst(m_items)) {
+        // A stroke the batch paints is a plain line, circle, arc or polyline
+        // read from a file, with no label: a drawing holds hundreds of
+        // thousands, and each would be asked its kind five times.
+        if (item->flags() & QGraphicsItem::ItemHasNoContents)
+            continue;
         updateItemLabel(item);
+    }
 }
 
 void DXFScene::updateItemLabel(QGraphicsItem *item)

@@ -195,7 +195,10 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
             scene->polishAddedItems();
             // What the scene posted itself for its items (their places to
             // paint, its index) is done here too, and the strokes read.
-            QCoreApplication::sendPostedEvents(scene, 0);
+            // Each of those posts the next (the changes found, then their
+            // telling): a few rounds leave none to be done on the window's thread.
+            for (int round = 0; round < 4; ++round)
+                QCoreApplication::sendPostedEvents(scene, 0);
             scene->strokes().refresh();
             // The first paint walks the items in their order: sorted here.
             aside->group->childItems();

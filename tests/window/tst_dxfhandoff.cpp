@@ -195,7 +195,10 @@ private slots:
                 }
                 QCOMPARE(::kill(::getpid(), SIGTERM), 0);
                 QTRY_VERIFY2(m_window->closing, when.constData());
-                QVERIFY2(read.isEmpty(), when.constData());
+                // Ended while still reading: no drawing came in (the end's
+                // closing of the progress may tell the read given up).
+                for (const QList<QVariant> &told : qAsConst(read))
+                    QVERIFY2(!told.first().toBool(), when.constData());
                 QVERIFY2(!m_window->isVisible(), when.constData());
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QVERIFY2(!dxf, when.constData());

@@ -175,7 +175,10 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
             return;
         }
         m_view->setScene(m_innerScene);
-        m_view->setDrawingCache(m_view->drawingCache());
+        // Its kept picture follows the scene's changes again.
+        const bool cached = m_view->drawingCache();
+        m_view->setDrawingCache(false);
+        m_view->setDrawingCache(cached);
         done();
     });
     const auto stop = [aside] {

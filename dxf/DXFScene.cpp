@@ -10,15 +10,19 @@
 #include "dxf/QDXFGraphicsRectItem.h"
 #include "dxf/QDXFGraphicsTextItem.h"
 #include "items/BrelvantaItemsGroup.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
 
 #include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QGraphicsItemGroup>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QScrollBar>
+#include <QThread>
 #include <QtMath>
 
 #include <algorithm>
@@ -82,17 +86,46 @@ DXFScene::DXFScene(QGraphicsScene *imageScene, DxfWindow *window) : m_imageScene
     setScale(1.0);
 }
 
+struct DXFScene::Aside
+{
+    QMutex mutex;
+    DxfOverlayScene *scene = nullptr;
+    QGraphicsItemGroup *group = nullptr;
+    QThread *home = nullptr;
+    // The overlay is gone: the job deletes the scene where it is.
+    bool abandoned = false;
+    // The scene is on the overlay's thread again.
+    bool back = false;
+};
+
 DXFScene::~DXFScene()
 {
+    if (m_aside) {
+        QMutexLocker lock(&m_aside->mutex);
+        if (!m_aside->back) {
+            m_aside->abandoned = true;
+            m_innerScene = nullptr;
+            m_group = nullptr;
+        }
+    }
     // The scene empties its index before it deletes the group with the
     // drawing; deleting the group first costs a search per item.
     m_items.clear();
     m_view->setScene(nullptr);
     // Items still waiting for their polish are searched for one by one when
     // they leave the scene: polish them first.
-    QCoreApplication::sendPostedEvents(m_innerScene, QEvent::MetaCall);
+    if (m_innerScene)
+        QCoreApplication::sendPostedEvents(m_innerScene, QEvent::MetaCall);
     delete m_innerScene;
     m_group = nullptr;
+    // The view is a window of its own to the application (a proxy takes
+    // only those): deleted here, it would vanish under whoever goes
+    // through the windows and closed the one that deletes this overlay.
+    // It leaves the proxy and goes once the caller's work is done.
+    m_view->hide();
+    m_proxy->setWidget(nullptr);
+    m_view->deleteLater();
+    m_view = nullptr;
     if (m_imageScene)
         m_imageScene->removeItem(m_carrier);
     delete m_carrier;
@@ -111,6 +144,81 @@ void DXFScene::endBulkAdd()
         return;
     m_innerScene->addItem(m_group);
     m_innerScene->polishAddedItems();
+}
+
+void DXFScene::endBulkAddAside(std::function<void()> done)
+{
+    if (m_group->scene() || m_aside) {
+        endBulkAdd();
+        done();
+        return;
+    }
+    // Away from the view, which must not look at the scene on the way.
+    m_view->setScene(nullptr);
+    disconnect(m_innerScene, nullptr, m_view, nullptr);
+    auto aside = std::make_shared<Aside>();
+    aside->scene = m_innerScene;
+    aside->group = m_group;
+    aside->home = thread();
+    m_aside = aside;
+    // Taken up by the pool's thread, which alone may pull it.
+    m_innerScene->moveToThread(nullptr);
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        const bool back = m_aside->back;
+        m_aside.reset();
+        if (!back) {
+            // Stopped as the program ends: the scene is gone with the drawing.
+            m_innerScene = nullptr;
+            m_group = nullptr;
+            return;
+        }
+        m_view->setScene(m_innerScene);
+        // Its kept picture follows the scene's changes again.
+        const bool cached = m_view->drawingCache();
+        m_view->setDrawingCache(false);
+        m_view->setDrawingCache(cached);
+        done();
+    });
+    const auto stop = [aside] {
+        QMutexLocker lock(&aside->mutex);
+        aside->abandoned = true;
+    };
+    watcher->setFuture(BackgroundJobs::run("DXF drawing into its scene", stop, [aside] {
+        DxfOverlayScene *scene = aside->scene;
+        scene->moveToThread(QThread::currentThread());
+        bool wanted;
+        {
+            QMutexLocker lock(&aside->mutex);
+            wanted = !aside->abandoned;
+        }
+        if (wanted) {
+            scene->addItem(aside->group);
+            scene->polishAddedItems();
+            // What the scene posted itself for its items (their places to
+            // paint, its index) is done here too, and the strokes read.
+            // Each of those posts the next (the changes found, then their
+            // telling): a few rounds leave none to be done on the window's thread.
+            for (int round = 0; round < 4; ++round)
+                QCoreApplication::sendPostedEvents(scene, 0);
+            scene->strokes().refresh();
+            // The first paint walks the items in their order: sorted here.
+            aside->group->childItems();
+        }
+        {
+            QMutexLocker lock(&aside->mutex);
+            if (!aside->abandoned) {
+                scene->moveToThread(aside->home);
+                aside->back = true;
+                return;
+            }
+        }
+        // Deleted here, with no lock held: the overlay's end waits for nothing.
+        if (!aside->group->scene())
+            delete aside->group;
+        delete scene;
+    }));
 }
 
 void DXFScene::addToDrawing(QGraphicsItem *item)
@@ -158,8 +266,14 @@ void DXFScene::setCalibration(const QString &unit, double pixelSize)
 
 void DXFScene::refreshLabels()
 {
-    for (QGraphicsItem *item : qAsConst(m_items))
+    for (QGraphicsItem *item : qAsConst(m_items)) {
+        // A stroke the batch paints is a plain line, circle, arc or polyline
+        // read from a file, with no label: a drawing holds hundreds of
+        // thousands, and each would be asked its kind five times.
+        if (item->flags() & QGraphicsItem::ItemHasNoContents)
+            continue;
         updateItemLabel(item);
+    }
 }
 
 void DXFScene::updateItemLabel(QGraphicsItem *item)

@@ -11,6 +11,9 @@
 #include <QPen>
 #include <QRectF>
 
+#include <functional>
+#include <memory>
+
 class DXFGraphicsView;
 class QGraphicsSceneMouseEvent;
 class QRubberBand;
@@ -76,6 +79,12 @@ public:
     // Many items at once: the drawing leaves the scene while they are added.
     void beginBulkAdd();
     void endBulkAdd();
+    // The same end for a drawing of very many items, beside the window: its
+    // scene takes them in on Qt's pool (a second for a million items),
+    // and done() follows on this thread once the scene is back in the view.
+    // Meanwhile the overlay shows nothing and is used for nothing; deleting
+    // it drops the drawing where it is.
+    void endBulkAddAside(std::function<void()> done);
 
     const QList<QGraphicsItem *> &items() const { return m_items; }
     QGraphicsScene *innerScene() const { return m_innerScene; }
@@ -177,6 +186,10 @@ protected:
     UndoFramework m_undo{this};
 
 private:
+    struct Aside;
+    // The scene while it takes the drawing in beside the window.
+    std::shared_ptr<Aside> m_aside;
+
     // The window the overlay is shown in, over which its dialogs open.
     QWidget *dialogParent() const;
     QPointF constrained(const QPointF &reference, const QPointF &point) const;

@@ -156,8 +156,13 @@ void DXFSceneHandler::adopt(DxfItemMaker::Items &&made)
 void DXFSceneHandler::adopt(DxfItemMaker::Items &made, size_t from, size_t to)
 {
     to = qMin(to, made.size());
-    if (from == 0)
-        m_origins.reserve(m_origins.size() + int(to));
+    // Made room for at once: a list that grows while a large drawing is
+    // taken in a slice at a time moves what it holds in one of them.
+    if (from == 0 && made.size() > 1) {
+        m_origins.reserve(m_origins.size() + int(made.size()));
+        m_items.reserve(m_items.size() + int(made.size()));
+        m_innerScene->strokes().reserve(made.size());
+    }
     for (size_t i = from; i < to; ++i) {
         DxfItemMaker::Made &one = made.list[i];
         addToDrawing(one.item);

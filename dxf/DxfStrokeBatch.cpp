@@ -115,6 +115,17 @@ bool DxfStrokeBatch::adopt(QGraphicsItem *item)
     return true;
 }
 
+void DxfStrokeBatch::reserve(size_t count)
+{
+    const size_t needed = m_strokes.size() + count;
+    if (needed <= m_strokes.capacity())
+        return;
+    // Never less than the list's own growth: many small takings stay linear.
+    const size_t room = std::max(needed, 2 * m_strokes.capacity());
+    m_strokes.reserve(room);
+    m_boxes.reserve(room);
+}
+
 void DxfStrokeBatch::clear()
 {
     m_strokes.clear();

@@ -39,6 +39,9 @@ public:
     // read from files (QLineItem, QCircleItem, QGraphicsArcItem,
     // QDXFPolygonItem, not their subclasses); false otherwise.
     bool adopt(QGraphicsItem *item);
+    // Room for count more items: taken in a few at a time between the
+    // window's events, each growth of the list would move all those before.
+    void reserve(size_t count);
     // Forgets every item (they are being deleted with their scene).
     void clear();
     bool isEmpty() const { return m_strokes.empty(); }

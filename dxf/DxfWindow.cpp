@@ -954,7 +954,20 @@ void DxfWindow::adoptSlice()
         m_adopting.start(0);
         return;
     }
-    m_pendingHandler->endBulkAdd();
+    qCDebug(lcDxf) << "open: items taken in";
+    if (m_readProgress)
+        m_readProgress->setValue(99);
+    // Joining their scene costs a few microseconds an item, in one piece:
+    // done beside the window.
+    m_pendingHandler->endBulkAddAside([this] { drawingTakenIn(); });
+}
+
+void DxfWindow::drawingTakenIn()
+{
+    if (!m_drawingReading || !m_pendingHandler)
+        return;
+    qCDebug(lcDxf) << "open: drawing in its scene";
+    DxfImport::Prepared &result = m_drawingReading->result();
     DxfImport::show(*m_pendingHandler, result);
     const QString path = m_drawingReading->path();
     const DxfImportReport report = result.report;

@@ -200,6 +200,8 @@ private:
     // The reading's items are made: they join the overlay a slice at a time.
     void drawingPrepared();
     void adoptSlice();
+    // They are in their scene: the drawing replaces the one shown.
+    void drawingTakenIn();
     // Stops a reading of a drawing and drops what it made.
     void dropDrawingReading();
 

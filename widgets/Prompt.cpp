@@ -2,6 +2,7 @@
 
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/DialogKeyHandover.h"
+#include "widgets/TopLevelWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,13 +42,12 @@ bool isWithin(const QWidget *window, const QWidget &dialog)
 QWidget *stayOnTopOwner(const QWidget &dialog)
 {
     QWidgetList candidates;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        const Qt::WindowType type = window->windowType();
-        if (window != &dialog && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
-            && type != Qt::Popup && type != Qt::ToolTip && !isWithin(window, dialog))
-            candidates << window;
-    }
+    TopLevelWindows::forEach([&dialog, &candidates](QWidget &window) {
+        const Qt::WindowType type = window.windowType();
+        if (&window != &dialog && window.isVisible() && window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+            && type != Qt::Popup && type != Qt::ToolTip && !isWithin(&window, dialog))
+            candidates << &window;
+    });
     if (candidates.isEmpty())
         return nullptr;
     for (QWidget *preferred : {dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr,
@@ -325,11 +325,10 @@ void closeEveryQuestion()
             closeAsEscape(*dialog);
     }
     // Those shown without this class: a dialog run on its own, a modal window.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isVisible() && window->isModal())
-            closeAsEscape(*window);
-    }
+    TopLevelWindows::forEach([](QWidget &window) {
+        if (window.isVisible() && window.isModal())
+            closeAsEscape(window);
+    });
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "widgets/TopLevelWindows.h"
 #include "window/WindowLog.h"
 
 #include <QAbstractButton>
@@ -345,11 +346,10 @@ void BrelvantaMainWindow::tellDamagedSettings()
     // A window that stays on top (the report window reads its templates as
     // it opens) would cover a message of the main window: it is the parent.
     QWidget *over = this;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window != this && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-            over = window;
-    }
+    TopLevelWindows::forEach([this, &over](QWidget &window) {
+        if (&window != this && window.isVisible() && window.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            over = &window;
+    });
     Prompt::warning(over, tr("Damaged Settings"), told.join(QStringLiteral("\n\n")));
 }
 
@@ -514,11 +514,7 @@ void BrelvantaMainWindow::closeEvent(QCloseEvent *event)
         countingWindow->hide();
     event->accept();
 
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window != this)
-            window->close();
-    }
+    TopLevelWindows::closeAll(this);
     qCDebug(lcWindow) << "BrelvantaMainWindow::closeEvent"
              << "end";
 }

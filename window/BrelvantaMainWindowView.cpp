@@ -24,6 +24,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "widgets/TopLevelWindows.h"
 #include "window/WindowLog.h"
 
 #include <QApplication>
@@ -273,11 +274,7 @@ void BrelvantaMainWindow::zoomFit()
 
 void BrelvantaMainWindow::hideTopLevelWidgets()
 {
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (!window->isHidden())
-            window->hide();
-    }
+    TopLevelWindows::hideAll();
     showAuxiliaryWindowsAgain();
 }
 

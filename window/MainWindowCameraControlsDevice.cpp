@@ -23,6 +23,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowForm.h"
+#include "widgets/TopLevelWindows.h"
 #include "window/WindowLog.h"
 
 #include <QActionGroup>
@@ -571,8 +572,7 @@ void MainWindowCameraControls::restartSoftware()
         sceneData.saved = wasSaved;
         return;
     }
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->close();
+    TopLevelWindows::closeAll();
     QCoreApplication::exit(RestartExitCode);
 }
 

@@ -1,7 +1,8 @@
 // A drawing of 100,000 lines (about 12 MB) as a drafting program writes
 // it: read into the overlay beside dxflib's bare parse of the same file
 // into a creation interface that does nothing (the floor); opened in the DXF
-// window up to the drawing painted; one repaint of it at full view beside the
+// window up to the drawing painted, and one of 800,001 lines too, with the
+// longest stretch the window's thread spent away from its events; one repaint of it at full view beside the
 // same lines painted as one path in a bare view, and the same repaint when
 // every item is painted again (the view's kept picture dropped); a full
 // repaint after a zoom step beside the bare view zoomed alike, with one pen
@@ -30,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QGraphicsItemGroup>
@@ -39,6 +41,7 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 #include <map>
@@ -281,6 +284,80 @@ void openAndPaint(benchmark::State &state, const QString &path)
 void openToPainted(benchmark::State &state)
 {
     openAndPaint(state, drawingPath());
+}
+
+// A drawing of 800,001 lines with handles (about 100 MB), as the largest
+// drawings users open: its bare parse, and its open in the window up to the
+// drawing painted, with the longest time the window's thread went without
+// looking at its events (a timer asks every 5 ms) as the counter longest_ms.
+constexpr int largeLineCount = 800001;
+
+QString largeDrawingPath()
+{
+    static QTemporaryDir dir;
+    static const QString p = dir.path() + QStringLiteral("/large.dxf");
+    if (!QFile::exists(p)) {
+        QFile file(p);
+        file.open(QIODevice::WriteOnly);
+        QByteArray bytes("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n");
+        for (int i = 0; i < largeLineCount; ++i) {
+            const double x = (i % 1000) * 1.25;
+            const double y = (i / 1000) * 1.25;
+            bytes += "0\nLINE\n5\n" + QByteArray::number(0x30 + i, 16).toUpper() +
+                     "\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n" + QByteArray::number(x, 'f', 4) +
+                     "\n20\n" + QByteArray::number(y, 'f', 4) + "\n30\n0.0\n11\n" +
+                     QByteArray::number(x + 1, 'f', 4) + "\n21\n" + QByteArray::number(y + 0.75, 'f', 4) +
+                     "\n31\n0.0\n";
+            if (bytes.size() > (1 << 22)) {
+                file.write(bytes);
+                bytes.clear();
+            }
+        }
+        bytes += "0\nENDSEC\n0\nEOF\n";
+        file.write(bytes);
+    }
+    return p;
+}
+
+void bareParseLarge(benchmark::State &state)
+{
+    parseBare(state, largeDrawingPath());
+}
+
+void openLargeToPainted(benchmark::State &state)
+{
+    DxfWindow &w = window();
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ask;
+    ask.setInterval(5);
+    QObject::connect(&ask, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longest = qMax(longest, now - last);
+        last = now;
+    });
+    qint64 longestOfAll = 0;
+    for (auto _ : state) {
+        clock.start();
+        last = 0;
+        longest = 0;
+        ask.start();
+        if (!openDrawing(w, largeDrawingPath()))
+            state.SkipWithError("the drawing was not read");
+        w.resetDXFView();
+        w.setFormat(true);
+        w.repaint();
+        QApplication::processEvents();
+        ask.stop();
+        longestOfAll = qMax(longestOfAll, qMax(longest, clock.elapsed() - last));
+        state.PauseTiming();
+        w.removeDXFFile();
+        w.addDummyDXF();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["longest_ms"] = double(longestOfAll);
 }
 
 // The drawing of long texts: 2,000 MTEXTs of 4,000 characters, with codes
@@ -602,6 +679,7 @@ public:
         ConsoleReporter::Finalize();
         const std::pair<const char *, const char *> pairs[] = {{"readDrawing", "bareParse"},
                                                                {"openToPainted", "bareParse"},
+                                                               {"openLargeToPainted", "bareParseLarge"},
                                                                {"repaintDrawing/0", "repaintBarePath"},
                                                                {"repaintDrawing/1", "repaintBarePath"},
                                                                {"repaintAfterZoom/0", "bareRepaintAfterZoom/0"},
@@ -651,6 +729,8 @@ private:
 BENCHMARK(bareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(readDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(openToPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareParseLarge)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(openLargeToPainted)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(repaintDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintBarePath)->Unit(benchmark::kMillisecond);
 BENCHMARK(repaintAfterZoom)->Arg(OnePen)->Arg(PenPerLine)->Unit(benchmark::kMillisecond);
@@ -670,6 +750,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     drawingPath(OnePen);
     drawingPath(PenPerLine);
+    largeDrawingPath();
     directionsPath();
     textsPath(PlainTexts);
     textsPath(TextsOfCodes);

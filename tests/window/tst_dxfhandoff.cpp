@@ -8,6 +8,7 @@
 #include "dxf/DxfWindow.h"
 #include "formats/PictureLoading.h"
 #include "platform/SettingsFile.h"
+#include "platform/TerminationSignals.h"
 #include "scene/BrelvantaSceneHandler.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
@@ -24,11 +25,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <csignal>
 #include <memory>
+#include <unistd.h>
 
 // The main window and the DXF window together: the tool panel opens it,
 // pictures and frames reach it, closing it gives everything back; and a DXF
@@ -45,10 +50,7 @@ private slots:
         m_env = std::make_unique<TestEnvironment>();
         m_devices = std::make_unique<SimulatedCaptureScope>(QStringLiteral("Cam A=64x48"), QString());
         m_prompt = std::make_unique<FakePrompt>();
-        m_window = std::make_unique<MainWindowCameraControls>();
-        m_window->show();
-        m_window->switchOnCamera();
-        QVERIFY(m_window->videoRunning);
+        startWindow();
     }
 
     void cleanup()
@@ -151,6 +153,59 @@ private slots:
         // Frames keep coming after it has gone, into the main window again.
         QTest::qWait(100);
         QVERIFY(m_window->videoRunning);
+    }
+
+    // A shutdown or kill while the DXF window reads a large drawing the user
+    // chose, before its progress shows and while it does: the program ends
+    // as Exit ends it, and the end touches no window an earlier close of
+    // the end took along (the sanitizers see such a touch).
+    void aSignalDuringADrawingReadEndsTheProgram()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/lines.dxf");
+        QVERIFY(writeLines(path, 300001));
+        // The end goes through the windows in an order that changes from one
+        // set of windows to the next: each case is run on a few.
+        for (const bool progressShown : {false, true}) {
+            for (int round = 0; round < 3; ++round) {
+                const QByteArray when = QByteArray(progressShown ? "with the progress shown" : "at once")
+                                        + ", round " + QByteArray::number(round + 1);
+                if (m_window->closing) {
+                    m_window.reset();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    startWindow();
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+                TerminationSignals termination;
+                QVERIFY(termination.isInstalled());
+                MainWindowCameraControls *window = m_window.get();
+                connect(&termination, &TerminationSignals::received, window,
+                        [window](int signal) { window->endOnSignal(signal); });
+
+                QPointer<DxfWindow> dxf = openFromToolPanel();
+                QVERIFY2(dxf, when.constData());
+                QSignalSpy read(dxf.data(), &DxfWindow::drawingRead);
+                m_prompt->files.enqueue(path);
+                QTest::mouseClick(dxf->openButton, Qt::LeftButton);
+                QVERIFY2(dxf->isReadingDrawing(), when.constData());
+                if (progressShown) {
+                    QTRY_VERIFY2(dxf->findChild<QProgressDialog *>() && dxf->findChild<QProgressDialog *>()->isVisible(),
+                                 when.constData());
+                }
+                QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+                QTRY_VERIFY2(m_window->closing, when.constData());
+                // Ended while still reading: no drawing came in (the end's
+                // closing of the progress may tell the read given up).
+                for (const QList<QVariant> &told : qAsConst(read))
+                    QVERIFY2(!told.first().toBool(), when.constData());
+                QVERIFY2(!m_window->isVisible(), when.constData());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY2(!dxf, when.constData());
+                for (QWidget *open : QApplication::topLevelWidgets())
+                    QVERIFY2(!open->isVisible(), qPrintable(when + ' ' + open->metaObject()->className()));
+            }
+        }
     }
 
     void dxfGraticuleIsRenderedAndShown()
@@ -262,6 +317,38 @@ private slots:
     }
 
 private:
+    void startWindow()
+    {
+        m_window = std::make_unique<MainWindowCameraControls>();
+        m_window->show();
+        m_window->switchOnCamera();
+        QVERIFY(m_window->videoRunning);
+    }
+
+    // A drawing of count lines in rows, with handles, as a CAD program writes R2000.
+    static bool writeLines(const QString &path, int count)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        QByteArray text = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+        for (int i = 0; i < count; ++i) {
+            const double x = (i % 1000) * 1.25;
+            const double y = (i / 1000) * 1.25;
+            text += "0\nLINE\n5\n" + QByteArray::number(0x30 + i, 16).toUpper()
+                    + "\n330\n1F\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n" + QByteArray::number(x)
+                    + "\n20\n" + QByteArray::number(y) + "\n30\n0\n11\n" + QByteArray::number(x + 1)
+                    + "\n21\n" + QByteArray::number(y + 0.75) + "\n31\n0\n";
+            if (text.size() > (1 << 20)) {
+                if (file.write(text) != text.size())
+                    return false;
+                text.clear();
+            }
+        }
+        text += "0\nENDSEC\n0\nEOF\n";
+        return file.write(text) == text.size() && file.flush();
+    }
+
     DxfWindow *openFromToolPanel()
     {
         QTest::mouseClick(m_window->toolPanel->dxfButton, Qt::LeftButton);

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSet>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -30,6 +31,8 @@ Refused &refused()
     static Refused r;
     return r;
 }
+
+std::atomic<int> wait{SettingsFileLock::defaultWaitMs};
 
 QByteArray lockText(const QString &path)
 {
@@ -89,6 +92,11 @@ bool SettingsFileLock::removeIfProvenStale(const QString &lockPath)
     return ::unlink(QFile::encodeName(lockPath).constData()) == 0;
 }
 
+void SettingsFileLock::setWaitMs(int ms)
+{
+    wait = ms;
+}
+
 SettingsFileLock::SettingsFileLock(const QString &settingsPath)
     : m_lock(settingsPath + QStringLiteral(".change.lock"))
 {
@@ -106,7 +114,7 @@ SettingsFileLock::SettingsFileLock(const QString &settingsPath)
     if (!m_locked && m_lock.error() == QLockFile::LockFailedError && removeIfProvenStale(path))
         m_locked = m_lock.tryLock(0);
     if (!m_locked && !refusedBefore && m_lock.error() == QLockFile::LockFailedError && mayBeLetGo(path))
-        m_locked = m_lock.tryLock(waitMs);
+        m_locked = m_lock.tryLock(wait.load());
     {
         QMutexLocker lock(&r.mutex);
         if (m_locked)

@@ -19,7 +19,8 @@ public:
 
     // How long a change waits for another copy's. A lock that could not be
     // taken once is told once, and tried from then on without a wait.
-    static constexpr int waitMs = 5000;
+    static constexpr int defaultWaitMs = 5000;
+    static void setWaitMs(int ms);
 
     // True when the lock file was left by a program on this computer that
     // no longer runs, whoever it ran as: it is removed. A lock whose program

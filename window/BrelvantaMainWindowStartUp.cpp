@@ -323,14 +323,14 @@ void BrelvantaMainWindow::tellDamagedSettings()
             numbers << QString::number(lines.at(i));
         QString text = numbers.join(QStringLiteral(", "));
         if (lines.size() > shown)
-            text += QLatin1Char(' ') + tr("and %n more", nullptr, int(lines.size()) - shown);
+            text += QLatin1Char(' ') + tr("and %1 more").arg(lines.size() - shown);
         return text;
     };
     const auto keyList = [](const QStringList &keys) {
         constexpr int shown = 5;
         QStringList listed = keys.mid(0, shown);
         if (keys.size() > shown)
-            listed << tr("and %n more", nullptr, int(keys.size()) - shown);
+            listed << tr("and %1 more").arg(keys.size() - shown);
         return QStringLiteral("\n    ") + listed.join(QStringLiteral("\n    "));
     };
     QStringList told;
@@ -380,7 +380,7 @@ void BrelvantaMainWindow::tellDamagedSettings()
     if (told.size() > filesShown) {
         const int more = int(told.size()) - filesShown;
         told = told.mid(0, filesShown);
-        told << tr("%n more damaged settings files are told in the log.", nullptr, more);
+        told << tr("More settings files not named here: %1. The log names them.").arg(more);
     }
     const bool damaged = std::any_of(repairs.cbegin(), repairs.cend(), [](const SettingsFileCheck::Repair &r) {
         return r.lockError.isEmpty() && r.readError.isEmpty();

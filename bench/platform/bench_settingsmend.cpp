@@ -3,6 +3,7 @@
 // cost the most: the mending must grow with the file as Qt's reader does.
 #include "platform/SettingsFileMend.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -73,7 +74,15 @@ void qtReads(benchmark::State &state)
     const QByteArray file = damagedFile(Shape(state.range(0)), int(state.range(1)));
     out.write(file);
     out.close();
+    QDateTime time = QDateTime::currentDateTime();
     for (auto _ : state) {
+        // Qt reads a path again only once its time changed.
+        state.PauseTiming();
+        time = time.addSecs(1);
+        out.open(QIODevice::ReadOnly);
+        out.setFileTime(time, QFileDevice::FileModificationTime);
+        out.close();
+        state.ResumeTiming();
         QSettings settings(path, QSettings::IniFormat);
         benchmark::DoNotOptimize(settings.allKeys());
     }

@@ -581,36 +581,42 @@ int Mender::joinedLines(int start, int end)
     const char *d = m_data.constData();
     const auto at = [start](int p) { return size_t(p - start); };
     const size_t n = size_t(end - start);
-    // How far a run of key bytes reaches from each place; the "\" before
-    // each place; where the first part of a key ends.
-    std::vector<int> runEnd(n + 1, end), partEnd(n + 1, end), slashes(n + 2, 0);
-    for (int i = end - 1; i >= start; --i) {
-        runEnd[at(i)] = isKeyByte(d[i]) ? runEnd[at(i + 1)] : i;
-        partEnd[at(i)] = d[i] == '=' || d[i] == '\\' ? i : partEnd[at(i + 1)];
-    }
-    for (int i = start; i < end; ++i)
-        slashes[at(i + 1)] = slashes[at(i)] + (d[i] == '\\' ? 1 : 0);
-    // Whether the bytes from each place to the end read as a value, outside
-    // quotes (0) or inside (1).
-    std::vector<std::array<bool, 2>> valueFrom(n + 1);
-    valueFrom[n] = {true, false};
+    // Whether the bytes from each place to the end read as a value: bit 0
+    // outside quotes, bit 1 inside.
+    std::vector<uint8_t> valueFrom(n + 2, 0);
+    valueFrom[n] = 1;
     for (int i = end - 1; i >= start; --i) {
         const char c = d[i];
+        uint8_t bits = 0;
         for (int q = 0; q < 2; ++q) {
             bool ok;
             if (c == '\\')
-                ok = i + 1 < end && !(uchar(d[i + 1]) < 0x20 && d[i + 1] != '\t') && valueFrom[at(i + 2)][q];
+                ok = i + 1 < end && !(uchar(d[i + 1]) < 0x20 && d[i + 1] != '\t') && (valueFrom[at(i + 2)] >> q & 1);
             else if (c == '"')
-                ok = valueFrom[at(i + 1)][1 - q];
-            else if (c == '=' && q == 0)
-                ok = false;
-            else if (uchar(c) < 0x20 && c != '\t')
+                ok = valueFrom[at(i + 1)] >> (1 - q) & 1;
+            else if ((c == '=' && q == 0) || (uchar(c) < 0x20 && c != '\t'))
                 ok = false;
             else
-                ok = valueFrom[at(i + 1)][q];
-            valueFrom[at(i)][q] = ok;
+                ok = valueFrom[at(i + 1)] >> q & 1;
+            bits |= uint8_t(ok ? 1 << q : 0);
         }
+        valueFrom[at(i)] = bits;
     }
+    // The run of key bytes the places asked about are in, asked in order:
+    // where it ends, and the "\" before each place and before its end.
+    int prefixP = 0; // "\" in [start, p)
+    int runStop = start, slashesAtRunStop = 0;
+    const auto runEndFrom = [&](int from, int prefixFrom) {
+        if (from >= runStop) {
+            if (from >= end || !isKeyByte(d[from]))
+                return from;
+            runStop = from;
+            slashesAtRunStop = prefixFrom;
+            while (runStop < end && isKeyByte(d[runStop]))
+                slashesAtRunStop += d[runStop++] == '\\' ? 1 : 0;
+        }
+        return runStop;
+    };
     // A header alone from a place to the end: only after the last "[".
     int last = end;
     while (last > start && isBlank(d[last - 1]))
@@ -624,19 +630,19 @@ int Mender::joinedLines(int start, int end)
             }
         }
     }
-    // The key of the second part, when [from, end) is an entry; empty when not.
-    const auto secondKeyEnd = [&](int from) {
+    // The end of the key of the second part, when [from, end) is an entry; -1 when not.
+    const auto secondKeyEnd = [&](int from, int prefixFrom) {
         if (from >= end || d[from] == '\\')
             return -1;
-        const int equals = runEnd[at(from)];
-        return equals > from && equals < end && d[equals] == '=' && valueFrom[at(equals + 1)][0] ? equals : -1;
+        const int equals = runEndFrom(from, prefixFrom);
+        return equals > from && equals < end && d[equals] == '=' && (valueFrom[at(equals + 1)] & 1) ? equals : -1;
     };
-    const auto secondIsLine = [&](int from) {
+    const auto secondIsLine = [&](int from, int prefixFrom) {
         if (from >= end)
             return false;
         if (d[from] == '[')
             return from == lastOpen && isSoundHeader(m_data, from, end);
-        return secondKeyEnd(from) > 0;
+        return secondKeyEnd(from, prefixFrom) > 0;
     };
     int close = -1;
     if (d[start] == '[') {
@@ -660,7 +666,9 @@ int Mender::joinedLines(int start, int end)
     const auto isSibling = [&](int from) {
         if (!rest)
             rest = &ahead(start);
-        const int length = partEnd[at(from)] - from;
+        int length = 0;
+        while (length <= 64 && from + length < end && d[from + length] != '=' && d[from + length] != '\\')
+            ++length;
         if (length > 64)
             return false;
         const QByteArray part = QByteArray::fromRawData(d + from, length);
@@ -680,11 +688,11 @@ int Mender::joinedLines(int start, int end)
     int foundScore = -1;
     // The first part read as Qt reads an entry, one byte at a time.
     bool inQuotes = false, escaped = false, control = false;
-    int equalsSeen = 0, firstEquals = -1;
+    int equalsSeen = 0, firstEquals = -1, firstKeySlashes = 0;
     bool firstKeySound = false;
     bool blankSinceClose = true;
-    const auto consider = [&](int p, int second, bool inserts) {
-        const int keyEnd = d[second] == '[' ? -1 : secondKeyEnd(second);
+    const auto consider = [&](int p, int second, int prefixSecond, bool inserts) {
+        const int keyEnd = d[second] == '[' ? -1 : secondKeyEnd(second, prefixSecond);
         int score = 0;
         if (keyEnd > 0) {
             // Between the first key and the next line's, as Qt writes them.
@@ -694,10 +702,7 @@ int Mender::joinedLines(int start, int end)
                                     || compareKeys(d + second, keyEnd - second, nextKey.constData(), nextKey.size()) < 0;
             score += afterFirst && beforeNext ? 16 : 0;
             score += p > start && isSibling(second) ? 4 : 0;
-            score += p > start && firstEquals > start
-                             && slashes[at(keyEnd)] - slashes[at(second)] == slashes[at(firstEquals)] - slashes[at(start)]
-                         ? 1
-                         : 0;
+            score += p > start && firstEquals > start && slashesAtRunStop - prefixSecond == firstKeySlashes ? 1 : 0;
         }
         score += !inserts && strayInValue(p) ? 2 : 0;
         // Among equals the shortest second line; at the same place, a byte
@@ -721,17 +726,18 @@ int Mender::joinedLines(int start, int end)
             firstIsLine = equalsSeen == 1 && !inQuotes && !escaped && !control && firstKeySound;
         }
         if (firstIsLine) {
+            const int prefixNext = prefixP + (d[p] == '\\' ? 1 : 0);
             if (p == start) {
                 if (afterEntry && d[p + 1] == '[' && isSoundHeader(m_data, p + 1, end))
-                    consider(p, p + 1, false);
+                    consider(p, p + 1, prefixNext, false);
             } else {
                 // The line end lost before p.
-                if (secondIsLine(p) && (d[p] != '\\'))
-                    consider(p, p, true);
+                if (d[p] != '\\' && secondIsLine(p, prefixP))
+                    consider(p, p, prefixP, true);
                 // The line end became the byte at p: the second line starts
                 // where a run of key bytes starts, or after a backslash.
-                if ((!isKeyByte(d[p]) || d[p] == '\\') && secondIsLine(p + 1))
-                    consider(p, p + 1, false);
+                if ((!isKeyByte(d[p]) || d[p] == '\\') && secondIsLine(p + 1, prefixNext))
+                    consider(p, p + 1, prefixNext, false);
             }
         }
         const char c = d[p];
@@ -747,11 +753,13 @@ int Mender::joinedLines(int start, int end)
         } else if (c == '=' && !inQuotes) {
             if (equalsSeen++ == 0) {
                 firstEquals = p;
+                firstKeySlashes = prefixP;
                 firstKeySound = isSoundKey(m_data, start, firstEquals);
             }
         } else if (uchar(c) < 0x20 && c != '\t') {
             control = true;
         }
+        prefixP += c == '\\' ? 1 : 0;
     }
     if (found < 0)
         return -1;

@@ -29,7 +29,6 @@
 #include "window/MainWindowForm.h"
 #include "window/WindowLog.h"
 
-#include <algorithm>
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
@@ -46,6 +45,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -232,6 +234,13 @@ bool isSoundEntry(const QByteArray &data, int from, int to)
 QString keyName(const QByteArray &group, const QByteArray &key)
 {
     const auto readable = [](QByteArray raw) {
+        // A byte Qt escapes in a name, or a "\" that parts no two names, is
+        // a damaged byte, and shown as one.
+        for (int i = 0; i < raw.size(); ++i) {
+            const char c = raw.at(i);
+            if (c == '\\' ? i == 0 || i + 1 == raw.size() || raw.at(i + 1) == '\\' : isForeign(c) && uchar(c) < 0x80)
+                raw[i] = '\x01';
+        }
         QString text = QUrl::fromPercentEncoding(raw.replace('\\', '/'));
         for (QChar &c : text) {
             if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar(0xfffd))
@@ -275,6 +284,13 @@ int compareKeys(const char *a, int aSize, const char *b, int bSize)
     return aSize == bSize ? 0 : (aSize < bSize ? -1 : 1);
 }
 
+// The length of the key of the line [start, end) up to its first "=", or -1.
+int firstEqualsLength(const QByteArray &data, int start, int end)
+{
+    const int equals = indexIn(data, '=', start, end);
+    return equals > start ? equals - start : -1;
+}
+
 // Walks the file line by line as Qt reads it. The bytes before the line
 // being read are settled: what is kept of them is in m_out, up to
 // m_copiedTo in m_data; m_data itself changes only in place, a byte for a
@@ -313,6 +329,12 @@ private:
     // The position to read on from, or -1 when the line is no two joined.
     int joinedLines(int start, int end);
     int damagedHeader(int start, int end);
+    // The one name the program keeps, and the file does not hold, that a
+    // name it does not know differs from in a byte (changed, put in or
+    // lost); empty when there is none or more.
+    QByteArray knownNameNear(const QByteArray &name, bool *ambiguous = nullptr);
+    // The names the program keeps, as the file writes them.
+    const QList<QByteArray> &knownNames();
     bool looksLikeHeader(const QByteArray &line) const;
     const Ahead &ahead(int from);
     bool keyFollows(int from, const QByteArray &key);
@@ -337,6 +359,8 @@ private:
     QSet<QByteArray> m_keyParents;
     Ahead m_ahead;
     QSet<QByteArray> m_groupsInFile;
+    QList<QByteArray> m_known;
+    bool m_knownRead = false;
     // Within a group whose header could not be named again: its lines go.
     bool m_nameless = false;
     // The line read now came right after one taken out: it may be the rest
@@ -480,6 +504,21 @@ QByteArray Mender::run()
     int position = begin;
     Line line;
     while (position < m_data.size()) {
+        // Qt never writes a comment: a line that is one only by a ";" before
+        // a whole header or entry got that byte from a damage.
+        int first = position;
+        while (first < m_data.size() && isSpace(m_data.at(first)))
+            ++first;
+        if (first + 1 < m_data.size() && m_data.at(first) == ';') {
+            const int end = physicalEnd(first);
+            if (isSoundHeader(m_data, first + 1, end) || isSoundEntry(m_data, first + 1, end)) {
+                const int line = lineOf(first);
+                m_findings->append({true, line, line, QString(), QStringLiteral("a stray \";\" made it a comment")});
+                replaceRange(first, first + 1, QByteArray());
+                position = first + 1;
+                continue;
+            }
+        }
         int next = position;
         if (!readLine(m_data, next, line))
             break;
@@ -515,6 +554,28 @@ int Mender::judge(int start, int to, bool readsOn, int physical)
     const bool afterDamage = std::exchange(m_afterDamage, false);
     QByteArray name;
     if (!readsOn && isSoundHeader(m_data, start, to, &name)) {
+        bool ambiguous = false;
+        const QByteArray known = knownNameNear(name, &ambiguous);
+        if (ambiguous) {
+            // A name the program never writes, a byte away from more than
+            // one it does: its entries are not read under a guess.
+            const int line = lineOf(start);
+            m_findings->append({false, line, line, QString(), QStringLiteral("a damaged group header")});
+            const int after = breakEnd(to);
+            replaceRange(start, after, QByteArray());
+            enterGroup(name);
+            m_nameless = true;
+            return after;
+        }
+        if (!known.isEmpty()) {
+            const int line = lineOf(start);
+            m_findings->append({true, line, line, QUrl::fromPercentEncoding(known),
+                                QStringLiteral("its group header was damaged")});
+            replaceRange(start, to, '[' + known + ']');
+            m_groupsInFile.insert(known);
+            enterGroup(known);
+            return to;
+        }
         enterGroup(name);
         return -1;
     }
@@ -680,7 +741,9 @@ int Mender::joinedLines(int start, int end)
         const char c = d[p];
         if (c != '\\')
             return isForeign(c);
-        static const QByteArray escapes = "\\\"01234567abfnrtvx?'";
+        // Qt's escapes; those of the control bytes a bell or a form feed
+        // stand for are seldom in a value the program keeps.
+        static const QByteArray escapes = "\\\"01234567nrtx?'";
         return p + 1 >= end || !escapes.contains(d[p + 1]);
     };
     int found = -1;
@@ -691,25 +754,65 @@ int Mender::joinedLines(int start, int end)
     int equalsSeen = 0, firstEquals = -1, firstKeySlashes = 0;
     bool firstKeySound = false;
     bool blankSinceClose = true;
+    // The keys before and after, as long as they are: a key put between
+    // them is about as long.
+    const int firstKeyLength = close >= 0 ? -1 : firstEqualsLength(m_data, start, end);
     const auto consider = [&](int p, int second, int prefixSecond, bool inserts) {
         const int keyEnd = d[second] == '[' ? -1 : secondKeyEnd(second, prefixSecond);
         int score = 0;
         if (keyEnd > 0) {
+            const int length = keyEnd - second;
+            // A key the group holds already is no line of its own (after a
+            // header, the group is another).
+            if (close < 0 && length <= 256) {
+                const QByteArray key(d + second, length);
+                if (m_keys.contains(key) || keyFollows(start, key))
+                    return;
+            }
             // Between the first key and the next line's, as Qt writes them.
             const bool afterFirst = close >= 0 || firstEquals < 0
-                                    || compareKeys(d + start, firstEquals - start, d + second, keyEnd - second) < 0;
+                                    || compareKeys(d + start, firstEquals - start, d + second, length) < 0;
             const bool beforeNext = nextKey.isEmpty()
-                                    || compareKeys(d + second, keyEnd - second, nextKey.constData(), nextKey.size()) < 0;
-            score += afterFirst && beforeNext ? 16 : 0;
-            score += p > start && isSibling(second) ? 4 : 0;
+                                    || compareKeys(d + second, length, nextKey.constData(), nextKey.size()) < 0;
+            const bool ordered = afterFirst && beforeNext;
+            // A line end lost is believed only where the order says so.
+            if (inserts && !ordered)
+                return;
+            int shortest = INT_MAX, longest = -1;
+            for (const int neighbour : {firstKeyLength, nextKey.isEmpty() ? -1 : int(nextKey.size())}) {
+                if (neighbour > 0) {
+                    shortest = std::min(shortest, neighbour);
+                    longest = std::max(longest, neighbour);
+                }
+            }
+            // Where a value ends and a key starts, the kind of byte changes
+            // (a number and a name, a small letter and a capital); a value
+            // is seldom empty.
+            const char before = d[second - 1], first = d[second];
+            const bool boundary = !isKeyByte(before) || (std::islower(uchar(before)) && std::isupper(uchar(first)))
+                                  || (before >= '0' && before <= '9' && std::isalpha(uchar(first)));
+            // The entries of a list: the key after n is n + 1.
+            bool firstIsNumber = false, secondIsNumber = false;
+            const qlonglong firstNumber = firstEquals > start && firstEquals - start < 10
+                                              ? QByteArray(d + start, firstEquals - start).toLongLong(&firstIsNumber)
+                                              : 0;
+            const qlonglong secondNumber =
+                length < 10 ? QByteArray(d + second, length).toLongLong(&secondIsNumber) : 0;
+            const bool follows = firstIsNumber && secondIsNumber && secondNumber == firstNumber + 1
+                                 && d[second] != '0';
+            score += ordered ? 32 : 0;
+            score += p > start && (isSibling(second) || follows) ? 16 : 0;
+            score += (!inserts || boundary) && !(firstEquals >= 0 && second == firstEquals + 1) ? 8 : 0;
+            score += length >= shortest && length <= longest ? 4 : 0;
             score += p > start && firstEquals > start && slashesAtRunStop - prefixSecond == firstKeySlashes ? 1 : 0;
+        } else if (inserts) {
+            // A header after an entry whose line end was lost.
+            score += 32;
         }
-        score += !inserts && strayInValue(p) ? 2 : 0;
-        // Among equals the shortest second line; at the same place, a byte
-        // in place of the line end before a line end lost.
-        const int bestSecond = found + (foundInserts ? 0 : 1);
-        if (found < 0 || score > foundScore
-            || (score == foundScore && (second > bestSecond || (second == bestSecond && !inserts)))) {
+        score += !inserts && strayInValue(p) ? 8 : 0;
+        // Among equals, a byte in place of the line end before a line end
+        // lost; then the first place.
+        if (found < 0 || score > foundScore || (score == foundScore && foundInserts && !inserts)) {
             found = p;
             foundInserts = inserts;
             foundScore = score;
@@ -779,6 +882,57 @@ int Mender::joinedLines(int start, int end)
     return found;
 }
 
+// One byte more than the other: the one left when it is taken out.
+bool oneMore(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size() + 1)
+        return false;
+    int i = 0;
+    while (i < b.size() && a.at(i) == b.at(i))
+        ++i;
+    return std::memcmp(a.constData() + i + 1, b.constData() + i, size_t(b.size() - i)) == 0;
+}
+
+bool differsInOneByte(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    int differ = 0;
+    for (int i = 0; i < a.size() && differ < 2; ++i)
+        differ += a.at(i) != b.at(i) ? 1 : 0;
+    return differ == 1;
+}
+
+const QList<QByteArray> &Mender::knownNames()
+{
+    if (!m_knownRead) {
+        for (const QString &known : SettingsFileMend::groupNames())
+            m_known << SettingsFileMend::escapedName(known);
+        m_knownRead = true;
+    }
+    return m_known;
+}
+
+QByteArray Mender::knownNameNear(const QByteArray &name, bool *ambiguous)
+{
+    QByteArray near;
+    if (knownNames().contains(name))
+        return near;
+    for (const QByteArray &escaped : knownNames()) {
+        if (m_groupsInFile.contains(escaped))
+            continue;
+        if (differsInOneByte(name, escaped) || oneMore(name, escaped) || oneMore(escaped, name)) {
+            if (!near.isEmpty()) {
+                if (ambiguous)
+                    *ambiguous = true;
+                return QByteArray();
+            }
+            near = escaped;
+        }
+    }
+    return near;
+}
+
 // A group header by its shape: the name's bytes within brackets, one of
 // them or a bracket damaged; not an entry whose first byte became "[".
 bool Mender::looksLikeHeader(const QByteArray &line) const
@@ -816,25 +970,7 @@ int Mender::damagedHeader(int start, int end)
     }
 
     QSet<QByteArray> candidates;
-    const auto differsInOneByte = [](const QByteArray &a, const QByteArray &b) {
-        if (a.size() != b.size())
-            return false;
-        int differ = 0;
-        for (int i = 0; i < a.size() && differ < 2; ++i)
-            differ += a.at(i) != b.at(i) ? 1 : 0;
-        return differ == 1;
-    };
-    // One byte more than the header: the one name left when it is taken out.
-    const auto oneMore = [](const QByteArray &a, const QByteArray &header) {
-        if (a.size() != header.size() + 1)
-            return false;
-        int i = 0;
-        while (i < header.size() && a.at(i) == header.at(i))
-            ++i;
-        return a.mid(i + 1) == header.mid(i);
-    };
-    for (const QString &known : SettingsFileMend::groupNames()) {
-        const QByteArray name = SettingsFileMend::escapedName(known);
+    for (const QByteArray &name : knownNames()) {
         if (m_groupsInFile.contains(name))
             continue;
         const QByteArray header = '[' + name + ']';
@@ -842,8 +978,7 @@ int Mender::damagedHeader(int start, int end)
             if ((line.size() + 1 + next.size() == header.size() && header.startsWith(line) && header.endsWith(next))
                 || line + next == header)
                 candidates.insert(name);
-        } else if (differsInOneByte(line, header) || oneMore(line, header)
-                   || (line.size() + 1 == header.size() && (header.mid(1) == line || header.chopped(1) == line))) {
+        } else if (differsInOneByte(line, header) || oneMore(line, header) || oneMore(header, line)) {
             candidates.insert(name);
         }
     }

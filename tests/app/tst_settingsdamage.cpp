@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <algorithm>
 #include <functional>
 #include <unistd.h>
 
@@ -443,9 +444,12 @@ private slots:
         Quiet quiet;
         const char damages[] = {'\r', '\n', '"', '\0', '\\', '=', '[', ';', char(0xff)};
         QHash<QByteArray, QtReading> readings;
-        int tried = 0, told = 0;
+        int tried = 0, told = 0, keptAll = 0;
         QStringList failures;
-        const auto judge = [&](const QByteArray &damaged, int k, const QString &where) {
+        // A group header that lost a byte, or got one, may read as no name
+        // of the program's or as two: its entries may go then, told. A line
+        // end put into it costs none.
+        const auto judge = [&](const QByteArray &damaged, int k, bool mayLoseGroup, const QString &where) {
             ++tried;
             QList<SettingsFileMend::Finding> findings;
             const QByteArray mended = SettingsFileMend::mended(damaged, &findings);
@@ -463,20 +467,41 @@ private slots:
             if (findings.isEmpty() && readByQt(scratch.path(), damaged).status != QSettings::NoError)
                 failures << where + ": Qt refuses it, and nothing was told";
             QStringList named;
-            bool unnamedLine = false;
+            bool unnamedLine = false, lineTold = false;
             for (const SettingsFileMend::Finding &finding : qAsConst(findings)) {
                 named << finding.key;
                 unnamedLine = unnamedLine || (!finding.mended && finding.key.isEmpty());
+                lineTold = lineTold || (!finding.mended && finding.line <= k + 1 && k + 1 <= finding.lastLine);
             }
+            // A key that lost a byte Qt reads as another key, without a
+            // word: the damaged line's own entry then reads its default.
+            bool renamed = false;
+            for (auto it = read.values.cbegin(); it != read.values.cend() && !renamed; ++it)
+                renamed = !sound.original.values.contains(it.key());
             QStringList lost, unnamed;
             for (auto it = sound.original.values.cbegin(); it != sound.original.values.cend(); ++it) {
                 const bool hit = sound.entriesOfLine.value(k).contains(it.key());
                 if (!hit && (!read.values.contains(it.key()) || !same(read.values.value(it.key()), it.value())))
                     lost << it.key();
-                if (!read.values.contains(it.key()) && !named.contains(it.key()) && !unnamedLine)
+                // Named as it reads in the file, a byte no name holds shown as "?".
+                const bool isNamed = std::any_of(named.cbegin(), named.cend(), [&](const QString &name) {
+                    if (name == it.key() || QString(name).remove('?') == it.key())
+                        return true;
+                    if (name.size() != it.key().size())
+                        return false;
+                    for (int i = 0; i < name.size(); ++i) {
+                        if (name.at(i) != it.key().at(i) && name.at(i) != '?')
+                            return false;
+                    }
+                    return true;
+                });
+                // The damaged line's own entry: named, or its line told as taken out.
+                const bool ownTold = lineTold && sound.entriesOfLine.value(k).contains(it.key());
+                if (!read.values.contains(it.key()) && !isNamed && !unnamedLine && !renamed && !ownTold)
                     unnamed << it.key();
             }
-            if (!lost.isEmpty())
+            keptAll += lost.isEmpty() ? 1 : 0;
+            if (!lost.isEmpty() && !(mayLoseGroup && !findings.isEmpty()))
                 failures << where + ": lost " + lost.join(", ");
             if (!unnamed.isEmpty())
                 failures << where + ": reset without a word: " + unnamed.join(", ");
@@ -487,19 +512,21 @@ private slots:
             const int lastPlace = k + 1 == sound.lines.size() ? bytes.size() : last;
             for (int at = first; at <= lastPlace; ++at) {
                 const QString place = QStringLiteral("%1, line %2, byte %3").arg(QTest::currentDataTag()).arg(k + 1).arg(at);
+                const bool header = bytes.at(first) == '[' && at < last;
                 if (at < bytes.size())
-                    judge(QByteArray(bytes).remove(at, 1), k, place + QStringLiteral(" taken out"));
+                    judge(QByteArray(bytes).remove(at, 1), k, header, place + QStringLiteral(" taken out"));
                 for (const char byte : damages)
-                    judge(QByteArray(bytes).insert(at, byte), k,
+                    judge(QByteArray(bytes).insert(at, byte), k, header && byte != '\n' && byte != '\r',
                           place + QStringLiteral(" with 0x%1 put in").arg(uchar(byte), 2, 16, QLatin1Char('0')));
             }
         }
         quiet.end();
-        qInfo().noquote() << QStringLiteral("%1: %2 bytes, %3 damages, %4 told")
+        qInfo().noquote() << QStringLiteral("%1: %2 bytes, %3 damages, %4 told, %5 kept every other entry")
                                  .arg(QTest::currentDataTag())
                                  .arg(bytes.size())
                                  .arg(tried)
-                                 .arg(told);
+                                 .arg(told)
+                                 .arg(keptAll);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join('\n')
                                                 + QStringLiteral("\n(%1 in all)").arg(failures.size())));
     }

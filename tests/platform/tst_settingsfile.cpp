@@ -495,16 +495,20 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         QFETCH(bool, removed);
         TestEnvironment env;
         const QString lock = env.root() + "/settings.ini.change.lock";
+        // The id of a program that ran and ended.
         QProcess ended;
-        ended.start("true", QStringList());
+        ended.start("sleep", {"60"});
+        QVERIFY(ended.waitForStarted());
+        const QByteArray endedId = QByteArray::number(ended.processId());
+        ended.kill();
         QVERIFY(ended.waitForFinished());
         const QByteArray host = QHostInfo::localHostName().toLocal8Bit();
         if (holder == "ended")
-            writeFile(lock, QByteArray::number(ended.processId()) + "\nbrelvanta\n" + host + "\n");
+            writeFile(lock, endedId + "\nbrelvanta\n" + host + "\n");
         else if (holder == "runs")
             writeFile(lock, QByteArray::number(::getpid()) + "\nbrelvanta\n" + host + "\n");
         else if (holder == "elsewhere")
-            writeFile(lock, QByteArray::number(ended.processId()) + "\nbrelvanta\nsomewhere-else\n");
+            writeFile(lock, endedId + "\nbrelvanta\nsomewhere-else\n");
         else if (holder == "folder")
             QVERIFY(QDir().mkpath(lock));
         else

@@ -55,6 +55,21 @@ std::unique_ptr<QTemporaryDir> scratchFolder(const QString &folder, QString *rea
     return nullptr;
 }
 
+// The lines of an INI text that hold an entry: Qt writes each on one line.
+int entryLines(const QByteArray &text)
+{
+    int entries = 0;
+    for (int start = 0; start < text.size();) {
+        int end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        if (end > start && text.at(start) != '[' && text.indexOf('=', start) >= 0 && text.indexOf('=', start) < end)
+            ++entries;
+        start = end + 1;
+    }
+    return entries;
+}
+
 // Qt's INI text of a map, through a scratch file in a private folder: Qt
 // writes INI only by path.
 bool iniText(const QSettings::SettingsMap &map, QByteArray *text, QString *reason)
@@ -84,7 +99,9 @@ bool iniText(const QSettings::SettingsMap &map, QByteArray *text, QString *reaso
             continue;
         }
         *text = file.readAll();
-        if (!text->isEmpty())
+        // Qt's save file renames a file cut short by a full disk as if it
+        // were whole: each key is one line, and the last line is ended.
+        if (text->endsWith('\n') && entryLines(*text) == map.size())
             return true;
         *reason = FileSaver::shortFileReason(path);
     }

@@ -173,6 +173,10 @@ int readLanguageSetting()
         int language = 0;
         if (storedLanguage(main, &language))
             return language + 1;
+        // A file that could not be read is no first run: it is told, and
+        // the program starts in English without writing it.
+        if (!SettingsFileCheck::unreadableReason(main.fileName()).isEmpty())
+            return 1;
     }
 
     QString legacyPath;

@@ -317,6 +317,14 @@ bool FileSaver::writeAndSync(int fd, const QByteArray &bytes, QString *reason)
     return error == 0;
 }
 
+bool FileSaver::writeUnsynced(int fd, const QByteArray &bytes, QString *reason)
+{
+    const int error = writeAll(fd, bytes.constData(), bytes.size());
+    if (error != 0 && reason)
+        *reason = FileErrorText::forErrno(error);
+    return error == 0;
+}
+
 bool FileSaver::writeBack(qint64 end)
 {
     if (!m_open)

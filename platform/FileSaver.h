@@ -100,6 +100,9 @@ public:
     // file under QSettings) and synced, with the same checks; false with
     // the reason, without what became of the file, in *reason.
     static bool writeAndSync(int fd, const QByteArray &bytes, QString *reason);
+    // The same without the sync, for a scratch file that only carries text
+    // between two readers.
+    static bool writeUnsynced(int fd, const QByteArray &bytes, QString *reason);
 
     // The reason a file's own text ends with: whether the file as it was is kept.
     static QString outcome(bool existed);

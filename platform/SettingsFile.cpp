@@ -6,6 +6,7 @@
 #include "platform/SettingsFileCheck.h"
 #include "platform/SettingsFileMend.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -27,70 +29,140 @@ QString &lastWriteFailure()
 // The scratch files below only carry text between Qt and us: kept in memory
 // where the system has a RAM folder. On the disk, Qt's two syncs of each
 // waited behind any large file being written (the lens maps), and so did
-// the window's thread when it wrote a setting.
-QString scratchFolder()
+// the window's thread when it wrote a setting. A RAM folder with no room
+// left for a large file hands it on to the temporary folder.
+QStringList scratchFolders()
 {
-    static const QString folder = [] {
+    static const QStringList folders = [] {
+        QStringList list;
         const QFileInfo memory(QStringLiteral("/dev/shm"));
-        return memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+        if (memory.isDir() && memory.isWritable())
+            list << memory.filePath();
+        if (!list.contains(QDir::tempPath()))
+            list << QDir::tempPath();
+        return list;
     }();
-    return folder;
+    return folders;
 }
 
-QString scratchTemplate()
+// A private scratch folder, in the first place that has one.
+std::unique_ptr<QTemporaryDir> scratchFolder(const QString &folder, QString *reason)
 {
-    return scratchFolder() + QStringLiteral("/brelvanta-XXXXXX");
+    auto scratch = std::make_unique<QTemporaryDir>(folder + QStringLiteral("/brelvanta-XXXXXX"));
+    if (scratch->isValid())
+        return scratch;
+    *reason = scratch->errorString();
+    return nullptr;
 }
 
-// Qt's INI text of a map, and the map of an INI text, through a scratch file
-// in a private folder: Qt writes and reads INI only by path.
-bool iniText(const QSettings::SettingsMap &map, QByteArray *text)
+// The lines of an INI text that hold an entry: Qt writes each on one line.
+int entryLines(const QByteArray &text)
 {
-    QTemporaryDir scratch(scratchTemplate());
-    if (!scratch.isValid())
-        return false;
-    const QString path = scratch.filePath(QStringLiteral("settings.ini"));
-    {
-        QSettings ini(path, QSettings::IniFormat);
-        for (auto it = map.cbegin(); it != map.cend(); ++it)
-            ini.setValue(it.key(), it.value());
-        ini.sync();
-        if (ini.status() != QSettings::NoError)
-            return false;
+    int entries = 0;
+    for (int start = 0; start < text.size();) {
+        int end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        if (end > start && text.at(start) != '[' && text.indexOf('=', start) >= 0 && text.indexOf('=', start) < end)
+            ++entries;
+        start = end + 1;
     }
-    QFile file(path);
-    if (!map.isEmpty() && !file.open(QIODevice::ReadOnly))
-        return false;
-    *text = map.isEmpty() ? QByteArray() : file.readAll();
-    return map.isEmpty() || !text->isEmpty();
+    return entries;
+}
+
+// Qt's INI text of a map, through a scratch file in a private folder: Qt
+// writes INI only by path.
+bool iniText(const QSettings::SettingsMap &map, QByteArray *text, QString *reason)
+{
+    if (map.isEmpty()) {
+        text->clear();
+        return true;
+    }
+    for (const QString &folder : scratchFolders()) {
+        const std::unique_ptr<QTemporaryDir> scratch = scratchFolder(folder, reason);
+        if (!scratch)
+            continue;
+        const QString path = scratch->filePath(QStringLiteral("settings.ini"));
+        {
+            QSettings ini(path, QSettings::IniFormat);
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                ini.setValue(it.key(), it.value());
+            ini.sync();
+            if (ini.status() != QSettings::NoError) {
+                *reason = FileSaver::shortFileReason(path);
+                continue;
+            }
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *reason = FileErrorText::of(file);
+            continue;
+        }
+        *text = file.readAll();
+        // Qt's save file renames a file cut short by a full disk as if it
+        // were whole: each key is one line, and the last line is ended.
+        if (text->endsWith('\n') && entryLines(*text) == map.size())
+            return true;
+        *reason = FileSaver::shortFileReason(path);
+    }
+    return false;
+}
+
+// The text in a scratch file of its own, for Qt to read by path; nullptr,
+// with the reason, when no scratch place takes it whole.
+std::unique_ptr<QTemporaryDir> scratchCopy(const QByteArray &text, QString *reason)
+{
+    for (const QString &folder : scratchFolders()) {
+        std::unique_ptr<QTemporaryDir> scratch = scratchFolder(folder, reason);
+        if (!scratch)
+            continue;
+        QFile file(scratch->filePath(QStringLiteral("settings.ini")));
+        if (!file.open(QIODevice::WriteOnly)) {
+            *reason = FileErrorText::of(file);
+            continue;
+        }
+        if (FileSaver::writeUnsynced(file.handle(), text, reason))
+            return scratch;
+    }
+    return nullptr;
 }
 
 bool readIni(QIODevice &device, QSettings::SettingsMap &map)
 {
+    const auto *read = qobject_cast<QFileDevice *>(&device);
+    const QString name = read ? read->fileName() : QString();
+    const QByteArray bytes = device.readAll();
+    // Whatever stops the file being read whole, Qt takes it as empty and
+    // its next write replaces it: it is told, and never written over.
+    if (read && (read->error() != QFileDevice::NoError || bytes.size() < read->size())) {
+        SettingsFileCheck::unreadable(name, read->error() != QFileDevice::NoError
+                                                ? FileErrorText::of(*read)
+                                                : QCoreApplication::translate("SettingsFile",
+                                                                              "it could be read only in part."));
+        return false;
+    }
     // Every value is decoded here, at once: what is damaged must be out
     // first. The file itself is checked, with its warnings and its copy, by
     // SettingsFile; this covers a file changed on the disk since.
     QList<SettingsFileMend::Finding> findings;
-    const QByteArray text = SettingsFileMend::mended(device.readAll(), &findings);
-    QTemporaryDir scratch(scratchTemplate());
-    if (!scratch.isValid())
+    const QByteArray text = SettingsFileMend::mended(bytes, &findings);
+    QString reason;
+    const std::unique_ptr<QTemporaryDir> scratch = scratchCopy(text, &reason);
+    if (!scratch) {
+        SettingsFileCheck::unreadable(
+            name, QCoreApplication::translate("SettingsFile", "the copy it is read from could not be made: %1").arg(reason));
         return false;
-    const QString path = scratch.filePath(QStringLiteral("settings.ini"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.flush())
-        return false;
-    file.close();
-    QSettings ini(path, QSettings::IniFormat);
+    }
+    QSettings ini(scratch->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     const QStringList keys = ini.allKeys();
     for (const QString &key : keys)
         map.insert(key, ini.value(key));
     // Qt reads on after a line it refuses: what it read is the file, never
     // nothing (Qt 5 refuses a file that starts with a byte order mark).
     if (ini.status() != QSettings::NoError) {
-        const auto *read = qobject_cast<QFileDevice *>(&device);
         qCWarning(lcPlatform).noquote() << QStringLiteral("Settings file %1: Qt reads it with a format error; "
                                                           "its %2 keys are kept")
-                                               .arg(read ? read->fileName() : QString())
+                                               .arg(name)
                                                .arg(keys.size());
     }
     return true;
@@ -100,12 +172,22 @@ bool readIni(QIODevice &device, QSettings::SettingsMap &map)
 // this returns true: every byte must be on the disk by then.
 bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
 {
-    QByteArray text;
-    if (!iniText(map, &text)) {
-        lastWriteFailure() = FileSaver::shortFileReason(scratchFolder() + QStringLiteral("/settings.ini"));
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    // Read as empty, or as less than it holds: what would be written is not the file.
+    const QString unread = file ? SettingsFileCheck::unreadableReason(file->fileName()) : QString();
+    if (!unread.isEmpty()) {
+        lastWriteFailure() =
+            QCoreApplication::translate("SettingsFile",
+                                        "it could not be read whole, so nothing is written over it: %1")
+                .arg(unread);
         return false;
     }
-    auto *file = qobject_cast<QFileDevice *>(&device);
+    QByteArray text;
+    QString reason;
+    if (!iniText(map, &text, &reason)) {
+        lastWriteFailure() = reason;
+        return false;
+    }
     if (!file || file->handle() < 0)
         return device.write(text) == text.size();
     // Qt's save file replaces a read-only file where the user may write
@@ -120,7 +202,6 @@ bool writeIni(QIODevice &device, const QSettings::SettingsMap &map)
         return false;
     }
     // Past Qt's buffer, straight to the file, so that a failure is seen here and has its reason.
-    QString reason;
     const bool written = file->flush() && FileSaver::writeAndSync(file->handle(), text, &reason);
     lastWriteFailure() = written ? QString() : reason;
     return written;

@@ -1,9 +1,11 @@
 #include "platform/SettingsFileCheck.h"
 
+#include "platform/FileErrorText.h"
 #include "platform/FileSaver.h"
 #include "platform/SettingsFileMend.h"
 #include "platform/PlatformLog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -213,6 +215,10 @@ struct Repairs
     QMutex mutex;
     QList<SettingsFileCheck::Repair> taken;
     std::function<void()> listener;
+    // The files that could not be read whole, by their path and target, with the reason.
+    QHash<QString, QString> unreadable;
+    // The copy kept at this run's repair of a file, and the file's state after it.
+    QHash<QString, QPair<QString, Stamp>> keptCopies;
 };
 
 Repairs &repairs()
@@ -262,6 +268,11 @@ bool SettingsFileCheck::check(const QString &path)
     for (const QString &line : removed)
         qCWarning(lcPlatform).noquote() << QStringLiteral("Settings file %1: %2").arg(path, line);
     checked.insert(path, stampOf(path));
+    if (!repair.copy.isEmpty()) {
+        Repairs &r = repairs();
+        QMutexLocker listLock(&r.mutex);
+        r.keptCopies.insert(path, {repair.copy, stampOf(path)});
+    }
     // A file that could not be repaired is told once, not at every start.
     if (!removed.isEmpty() && !repair.keptBefore)
         tell(repair);
@@ -285,22 +296,31 @@ void SettingsFileCheck::unusable(const QString &path, const QString &key, const 
 {
     qCWarning(lcPlatform).noquote()
         << QStringLiteral("Settings file %1: %2 cannot be used (%3); its default is used").arg(path, key, reason);
-    {
-        // Told already, taken out at the file's check.
-        Repairs &r = repairs();
-        QMutexLocker listLock(&r.mutex);
-        for (const Repair &told : qAsConst(r.taken)) {
-            if (told.path == path && told.keys.contains(key))
-                return;
-        }
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     Repair repair;
     repair.path = path;
     repair.keys << key;
-    repair.copy = keepCopy(path, file.readAll(), &repair.copyError, &repair.keptBefore);
+    {
+        Repairs &r = repairs();
+        QMutexLocker listLock(&r.mutex);
+        for (Repair &told : r.taken) {
+            if (told.path != path)
+                continue;
+            // Told already, taken out at the file's check; or another key of the same repair.
+            if (!told.keys.contains(key))
+                told.keys << key;
+            return;
+        }
+        // Repaired in this run and unchanged since: its copy holds the damage already.
+        const auto kept = r.keptCopies.constFind(path);
+        if (kept != r.keptCopies.cend() && kept->second == stampOf(path))
+            repair.copy = kept->first;
+    }
+    if (repair.copy.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        repair.copy = keepCopy(path, file.readAll(), &repair.copyError, &repair.keptBefore);
+    }
     if (!repair.keptBefore)
         tell(repair);
 }
@@ -410,6 +430,42 @@ QString SettingsFileCheck::damage(const QByteArray &serialized, bool dateForm)
     }
 }
 
+void SettingsFileCheck::unreadable(const QString &path, const QString &reason)
+{
+    qCWarning(lcPlatform).noquote()
+        << QStringLiteral("Settings file %1: it cannot be read whole (%2); nothing is written over it").arg(path, reason);
+    Repairs &r = repairs();
+    QMutexLocker listLock(&r.mutex);
+    if (r.unreadable.contains(path))
+        return;
+    r.unreadable.insert(path, reason);
+    r.unreadable.insert(FileSaver::target(path), reason);
+    Repair repair;
+    repair.path = path;
+    repair.readError = reason;
+    r.taken.append(repair);
+    if (r.listener)
+        r.listener();
+}
+
+void SettingsFileCheck::lockRefused(const QString &path, const QString &reason)
+{
+    Repair repair;
+    repair.path = path;
+    repair.lockError = reason;
+    tell(repair);
+}
+
+QString SettingsFileCheck::unreadableReason(const QString &path)
+{
+    Repairs &r = repairs();
+    QMutexLocker listLock(&r.mutex);
+    if (r.unreadable.isEmpty())
+        return QString();
+    const QString reason = r.unreadable.value(path);
+    return reason.isEmpty() ? r.unreadable.value(FileSaver::target(path)) : reason;
+}
+
 QList<SettingsFileCheck::Repair> SettingsFileCheck::takeRepairs()
 {
     Repairs &r = repairs();
@@ -461,9 +517,19 @@ QString SettingsFileCheck::valueDamage(const QByteArray &data, int from, int to)
 QStringList SettingsFileCheck::repairFile(const QString &path, Repair *repair)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // No right to read it, a folder in its place: Qt takes such a file as empty.
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (QFileInfo::exists(path))
+            unreadable(path, FileErrorText::of(file));
         return {};
+    }
     const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError || data.size() < file.size()) {
+        unreadable(path, file.error() != QFileDevice::NoError
+                             ? FileErrorText::of(file)
+                             : QCoreApplication::translate("SettingsFileCheck", "it could be read only in part."));
+        return {};
+    }
     file.close();
     QList<SettingsFileMend::Finding> findings;
     const QByteArray kept = SettingsFileMend::mended(data, &findings);

@@ -39,6 +39,11 @@ public:
         // Why the file could not be written without them (it is unchanged,
         // the reason says so); empty when it was.
         QString writeError;
+        // Why the file could not be read whole; empty when it was. Nothing
+        // of it is known then, and nothing writes over it until the end.
+        QString readError;
+        // Why a change of the file was made without its lock; empty when it was not.
+        QString lockError;
     };
     // The repairs since the last call, oldest first; any thread.
     static QList<Repair> takeRepairs();
@@ -61,6 +66,16 @@ public:
     // repair is, unless its check told it already, the file as it is kept
     // beside it, before the reader writes the default over it.
     static void unusable(const QString &path, const QString &key, const QString &reason);
+
+    // A file that could not be read whole (no right to read it, a read
+    // error, no room for the copy Qt reads it from): Qt would take it as
+    // empty, and its next write would replace it with the few keys changed.
+    // Told once; from now on every write of it is refused.
+    static void unreadable(const QString &path, const QString &reason);
+    // A change of the file made without its lock (SettingsFileLock): told as a repair is.
+    static void lockRefused(const QString &path, const QString &reason);
+    // Why the file (or the file a link names) was unreadable in this run; empty when it was not.
+    static QString unreadableReason(const QString &path);
 
     // The number stored under key when it is a finite one within [minimum,
     // maximum], else fallback. A stored value that is no such number is

@@ -17,8 +17,16 @@ public:
     // beside the settings (the change goes on then, as without the lock).
     bool isLocked() const { return m_locked; }
 
-    // How long a change waits for another copy's.
-    static constexpr int waitMs = 5000;
+    // How long a change waits for another copy's. A lock that could not be
+    // taken once is told once, and tried from then on without a wait.
+    static constexpr int defaultWaitMs = 5000;
+    static void setWaitMs(int ms);
+
+    // True when the lock file was left by a program on this computer that
+    // no longer runs, whoever it ran as: it is removed. A lock whose program
+    // still runs (also stopped, or another user's), or that is no lock
+    // file of Qt's, is never removed.
+    static bool removeIfProvenStale(const QString &lockPath);
 
 private:
     QLockFile m_lock;

@@ -47,6 +47,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The seven predefined magnifications, in table order; never translated.
@@ -315,14 +317,40 @@ void BrelvantaMainWindow::tellDamagedSettings()
     const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
     if (repairs.isEmpty())
         return;
+    // The message fits the screen however much was damaged: a few of each
+    // list, and how many more there are.
     const auto lineNumbers = [](const QList<int> &lines) {
+        constexpr int shown = 10;
         QStringList numbers;
-        for (const int line : lines)
-            numbers << QString::number(line);
-        return numbers.join(QStringLiteral(", "));
+        for (int i = 0; i < std::min(shown, int(lines.size())); ++i)
+            numbers << QString::number(lines.at(i));
+        QString text = numbers.join(QStringLiteral(", "));
+        if (lines.size() > shown)
+            text += QLatin1Char(' ') + tr("and %1 more").arg(lines.size() - shown);
+        return text;
+    };
+    const auto keyList = [](const QStringList &keys) {
+        constexpr int shown = 5;
+        QStringList listed = keys.mid(0, shown);
+        if (keys.size() > shown)
+            listed << tr("and %1 more").arg(keys.size() - shown);
+        return QStringLiteral("\n    ") + listed.join(QStringLiteral("\n    "));
     };
     QStringList told;
     for (const SettingsFileCheck::Repair &repair : repairs) {
+        if (!repair.readError.isEmpty()) {
+            told << tr("The settings file %1 could not be read: %2\n"
+                       "The program goes on without the settings it holds, and writes nothing over it until it ends.")
+                        .arg(repair.path, repair.readError);
+            continue;
+        }
+        if (!repair.lockError.isEmpty()) {
+            told << tr("A change of the settings file %1 was made without waiting for its lock: %2\n"
+                       "A change another running copy of the program makes at the same time may be lost. "
+                       "Further changes do not wait for it.")
+                        .arg(repair.path, repair.lockError);
+            continue;
+        }
         const QString kept = repair.copy.isEmpty()
                                  ? tr("No copy of the file as it was could be kept: %1").arg(repair.copyError)
                                  : tr("The file as it was is kept as %1").arg(repair.copy);
@@ -330,7 +358,7 @@ void BrelvantaMainWindow::tellDamagedSettings()
                            ? tr("The settings file %1 was damaged.").arg(repair.path)
                            : tr("The settings file %1 held damaged values; these settings are back at their defaults:")
                                      .arg(repair.path)
-                                 + QStringLiteral("\n    ") + repair.keys.join(QStringLiteral("\n    "));
+                                 + keyList(repair.keys);
         if (!repair.lines.isEmpty())
             text += QStringLiteral("\n") + tr("These damaged lines named no setting and were taken out: %1")
                                                .arg(lineNumbers(repair.lines));
@@ -350,7 +378,16 @@ void BrelvantaMainWindow::tellDamagedSettings()
         if (&window != this && window.isVisible() && window.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
             over = &window;
     });
-    Prompt::warning(over, tr("Damaged Settings"), told.join(QStringLiteral("\n\n")));
+    constexpr int filesShown = 4;
+    if (told.size() > filesShown) {
+        const int more = int(told.size()) - filesShown;
+        told = told.mid(0, filesShown);
+        told << tr("More settings files not named here: %1. The log names them.").arg(more);
+    }
+    const bool damaged = std::any_of(repairs.cbegin(), repairs.cend(), [](const SettingsFileCheck::Repair &r) {
+        return r.lockError.isEmpty() && r.readError.isEmpty();
+    });
+    Prompt::warning(over, damaged ? tr("Damaged Settings") : tr("Settings Files"), told.join(QStringLiteral("\n\n")));
 }
 
 void BrelvantaMainWindow::tellSavedOnSignal()

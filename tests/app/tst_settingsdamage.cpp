@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "FullDisk.h"
 #include "TestEnvironment.h"
 
 #include "app/StartUp.h"
@@ -9,6 +10,7 @@
 #include "library/SimpleReport.h"
 #include "platform/SettingsFile.h"
 #include "platform/SettingsFileCheck.h"
+#include "platform/SettingsFileMend.h"
 
 #include <QBrush>
 #include <QColor>
@@ -25,6 +27,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <algorithm>
 #include <functional>
 #include <unistd.h>
 
@@ -191,6 +194,42 @@ QtReading readByQt(const QString &folder, const QByteArray &bytes)
     }
     QFile::remove(path);
     return reading;
+}
+
+// A sound file of one kind as the program writes it, its lines (each with
+// its line end) and the entries each line holds, by Qt's own reading.
+struct SoundFile
+{
+    QByteArray bytes;
+    QtReading original;
+    QList<QPair<int, int>> lines;
+    QHash<int, QStringList> entriesOfLine;
+};
+
+SoundFile soundFile(Kind kind, const QString &scratch)
+{
+    writeSoundFile(kind);
+    SoundFile sound;
+    sound.bytes = readFile(SettingsFile::pathFor(application(kind)));
+    sound.original = readByQt(scratch, sound.bytes);
+    const QByteArray &bytes = sound.bytes;
+    for (int at = 0; at < bytes.size();) {
+        const int end = bytes.indexOf('\n', at) < 0 ? bytes.size() - 1 : bytes.indexOf('\n', at);
+        sound.lines.append({at, end});
+        at = end + 1;
+    }
+    // A group header holds no entry: the entries after it are not damaged with it.
+    for (int k = 0; k < sound.lines.size(); ++k) {
+        const auto [first, last] = sound.lines.at(k);
+        if (bytes.at(first) == '[')
+            continue;
+        const QtReading without = readByQt(scratch, QByteArray(bytes).remove(first, last - first + 1));
+        for (auto it = sound.original.values.cbegin(); it != sound.original.values.cend(); ++it) {
+            if (!without.values.contains(it.key()))
+                sound.entriesOfLine[k] << it.key();
+        }
+    }
+    return sound;
 }
 
 // Silences the log and the error output while it lives.
@@ -379,6 +418,161 @@ private slots:
                                  .arg(keptAll);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join('\n')
                                                 + QStringLiteral("\n(%1 in all)").arg(failures.size())));
+    }
+
+    // Each byte of a sound file of each kind is taken out in turn, and each
+    // of the bytes a stray write most often leaves is put in at every
+    // place: a line end put into a group header took out its whole group
+    // (every template; every calibration, written back as 1 pixel), and one
+    // taken out after a header or between two entries joined them and cost
+    // the second. Every entry the damage did not hit reads as it was
+    // written, headers included; whatever reads its default is named in
+    // what is told (or its line is); the mended text is one Qt reads whole
+    // and has nothing more to mend. On the mending itself, beside Qt's reader.
+    void everyByteInsertedOrTakenOut_data() { everyByteDamaged_data(); }
+
+    void everyByteInsertedOrTakenOut()
+    {
+        QFETCH(int, kind);
+        TestEnvironment env;
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const SoundFile sound = soundFile(Kind(kind), scratch.path());
+        QCOMPARE(sound.original.status, QSettings::NoError);
+        QVERIFY(sound.original.values.size() >= 2);
+
+        Quiet quiet;
+        const char damages[] = {'\r', '\n', '"', '\0', '\\', '=', '[', ';', char(0xff)};
+        QHash<QByteArray, QtReading> readings;
+        int tried = 0, told = 0, keptAll = 0;
+        QStringList failures;
+        // A group header that lost a byte, or got one, may read as no name
+        // of the program's or as two: its entries may go then, told. A line
+        // end put into it costs none.
+        const auto judge = [&](const QByteArray &damaged, int k, bool mayLoseGroup, const QString &where) {
+            ++tried;
+            QList<SettingsFileMend::Finding> findings;
+            const QByteArray mended = SettingsFileMend::mended(damaged, &findings);
+            if (!readings.contains(mended))
+                readings.insert(mended, readByQt(scratch.path(), mended));
+            const QtReading &read = readings[mended];
+            told += findings.isEmpty() ? 0 : 1;
+            if (read.status != QSettings::NoError) {
+                failures << where + ": the mended file is still damaged";
+                return;
+            }
+            QList<SettingsFileMend::Finding> again;
+            if (SettingsFileMend::mended(mended, &again) != mended || !again.isEmpty())
+                failures << where + ": the mended file is mended again";
+            if (findings.isEmpty() && readByQt(scratch.path(), damaged).status != QSettings::NoError)
+                failures << where + ": Qt refuses it, and nothing was told";
+            QStringList named;
+            bool unnamedLine = false, lineTold = false;
+            for (const SettingsFileMend::Finding &finding : qAsConst(findings)) {
+                named << finding.key;
+                unnamedLine = unnamedLine || (!finding.mended && finding.key.isEmpty());
+                lineTold = lineTold || (!finding.mended && finding.line <= k + 1 && k + 1 <= finding.lastLine);
+            }
+            // A key that lost a byte Qt reads as another key, without a
+            // word: the damaged line's own entry then reads its default.
+            bool renamed = false;
+            for (auto it = read.values.cbegin(); it != read.values.cend() && !renamed; ++it)
+                renamed = !sound.original.values.contains(it.key());
+            QStringList lost, unnamed;
+            for (auto it = sound.original.values.cbegin(); it != sound.original.values.cend(); ++it) {
+                const bool hit = sound.entriesOfLine.value(k).contains(it.key());
+                if (!hit && (!read.values.contains(it.key()) || !same(read.values.value(it.key()), it.value())))
+                    lost << it.key();
+                // Named as it reads in the file, a byte no name holds shown as "?".
+                const bool isNamed = std::any_of(named.cbegin(), named.cend(), [&](const QString &name) {
+                    if (name == it.key() || QString(name).remove('?') == it.key())
+                        return true;
+                    if (name.size() != it.key().size())
+                        return false;
+                    for (int i = 0; i < name.size(); ++i) {
+                        if (name.at(i) != it.key().at(i) && name.at(i) != '?')
+                            return false;
+                    }
+                    return true;
+                });
+                // The damaged line's own entry: named, or its line told as taken out.
+                const bool ownTold = lineTold && sound.entriesOfLine.value(k).contains(it.key());
+                if (!read.values.contains(it.key()) && !isNamed && !unnamedLine && !renamed && !ownTold)
+                    unnamed << it.key();
+            }
+            keptAll += lost.isEmpty() ? 1 : 0;
+            if (!lost.isEmpty() && !(mayLoseGroup && !findings.isEmpty()))
+                failures << where + ": lost " + lost.join(", ");
+            if (!unnamed.isEmpty())
+                failures << where + ": reset without a word: " + unnamed.join(", ");
+        };
+        const QByteArray &bytes = sound.bytes;
+        for (int k = 0; k < sound.lines.size(); ++k) {
+            const auto [first, last] = sound.lines.at(k);
+            const int lastPlace = k + 1 == sound.lines.size() ? bytes.size() : last;
+            for (int at = first; at <= lastPlace; ++at) {
+                const QString place = QStringLiteral("%1, line %2, byte %3").arg(QTest::currentDataTag()).arg(k + 1).arg(at);
+                const bool header = bytes.at(first) == '[' && at < last;
+                if (at < bytes.size())
+                    judge(QByteArray(bytes).remove(at, 1), k, header, place + QStringLiteral(" taken out"));
+                for (const char byte : damages)
+                    judge(QByteArray(bytes).insert(at, byte), k, header && byte != '\n' && byte != '\r',
+                          place + QStringLiteral(" with 0x%1 put in").arg(uchar(byte), 2, 16, QLatin1Char('0')));
+            }
+        }
+        quiet.end();
+        qInfo().noquote() << QStringLiteral("%1: %2 bytes, %3 damages, %4 told, %5 kept every other entry")
+                                 .arg(QTest::currentDataTag())
+                                 .arg(bytes.size())
+                                 .arg(tried)
+                                 .arg(told)
+                                 .arg(keptAll);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join('\n')
+                                                + QStringLiteral("\n(%1 in all)").arg(failures.size())));
+    }
+
+    // A file of each kind that cannot be read whole (here: no room for the
+    // copy Qt reads it from, as in a RAM folder smaller than the file) was
+    // taken as empty, and the next write kept only what it wrote; the main
+    // file started the program as on a first run. It is told, the program
+    // asks nothing, and no write replaces it.
+    void aFileNotReadWholeIsKept_data() { everyByteDamaged_data(); }
+
+    void aFileNotReadWholeIsKept()
+    {
+        QFETCH(int, kind);
+        TestEnvironment env;
+        writeSoundFile(Kind(kind));
+        const QString app = application(Kind(kind));
+        const QString path = SettingsFile::pathFor(app);
+        const QByteArray sound = readFile(path);
+        {
+            // Qt reads a path again only once its size or time changed.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        SettingsFileCheck::takeRepairs();
+        Quiet quiet;
+        {
+            FullDisk noRoom(0);
+            FakePrompt prompt;
+            if (kind == Main) {
+                QCOMPARE(readLanguageSetting(), 1);
+                QVERIFY(prompt.dialogTitles.isEmpty());
+            }
+            SettingsFile settings(app);
+            QVERIFY(settings.allKeys().isEmpty());
+        }
+        SettingsFile settings(app);
+        settings.setValue(QStringLiteral("written/after"), 1);
+        settings.sync();
+        quiet.end();
+        QCOMPARE(settings.status(), QSettings::AccessError);
+        QCOMPARE(readFile(path), sound);
+        const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
+        QCOMPARE(repairs.size(), 1);
+        QVERIFY2(repairs.first().readError.contains("the disk is full"), qPrintable(repairs.first().readError));
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/SettingsFile.h"
 #include "platform/SettingsFileCheck.h"
+#include "platform/SettingsFileLock.h"
 #include "platform/SettingsFileMend.h"
 
 #include <QBrush>
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QHostInfo>
+#include <QLockFile>
 #include <QPixmap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -21,6 +24,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -411,6 +415,139 @@ d=@Variant(\0\0\0\t\x40\0\0\0)
         QVERIFY2(settings.failure().contains("the disk is full"), qPrintable(settings.failure()));
         QVERIFY2(settings.failure().endsWith("The file as it was is unchanged."), qPrintable(settings.failure()));
         QCOMPARE(readFile(env.settingsPath()), bytes);
+    }
+
+    // Qt takes a file it could not read whole as empty, and its next write
+    // replaced it with the few keys changed: with no room left for the copy
+    // Qt reads the file from (a RAM folder smaller than the file), a file
+    // of templates became the one new template, without a word. Such a file
+    // is told once, and no write of this run replaces it, also through
+    // another settings object of the same file.
+    void aFileNotReadWholeIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no room for the copy it is read from") << "room";
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("no right to read it") << "rights";
+    }
+
+    void aFileNotReadWholeIsNeverWrittenOver()
+    {
+        QFETCH(QString, why);
+        if (why == "rights" && ::geteuid() == 0)
+            QSKIP("the administrator reads any file");
+        TestEnvironment env;
+        const QString path = env.settingsPath(QStringLiteral("Brelvanta_Templates"));
+        QByteArray original = "[report]\ncurrentTemplate=A\n";
+        for (int i = 0; i < 200; ++i)
+            original += "title\\T" + QByteArray::number(i) + "=Lab " + QByteArray::number(i) + "\n";
+        if (why == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            writeFile(path, original);
+        if (why == "rights")
+            QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+        SettingsFileCheck::takeRepairs();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read whole"));
+        {
+            std::unique_ptr<FullDisk> disk(why == "room" ? new FullDisk(0) : nullptr);
+            SettingsFile settings(QStringLiteral("Brelvanta_Templates"));
+            QVERIFY(!settings.contains("report/title/T1"));
+        }
+        const QList<SettingsFileCheck::Repair> repairs = SettingsFileCheck::takeRepairs();
+        QCOMPARE(repairs.size(), 1);
+        QCOMPARE(repairs.first().path, path);
+        QVERIFY(!repairs.first().readError.isEmpty());
+        if (why == "room")
+            QVERIFY2(repairs.first().readError.contains("the disk is full"), qPrintable(repairs.first().readError));
+        for (int write = 0; write < 2; ++write) {
+            SettingsFile settings(QStringLiteral("Brelvanta_Templates"));
+            settings.setValue("report/title/New", "new");
+            settings.sync();
+            QCOMPARE(settings.status(), QSettings::AccessError);
+            QVERIFY2(settings.failure().contains("could not be read whole"), qPrintable(settings.failure()));
+        }
+        if (why != "folder") {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(readFile(path), original);
+        }
+        QVERIFY(SettingsFileCheck::takeRepairs().isEmpty());
+    }
+
+    // A lock file is removed only where its program is proven gone: a copy
+    // that was killed on this computer, whoever it ran as (an ordinary user
+    // cannot take over the administrator's lock as Qt does). A program that
+    // runs, another computer's, or what is no lock file stays.
+    void onlyAProvenStaleLockIsRemoved_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a program that ended") << "ended" << true;
+        QTest::newRow("a program that runs") << "runs" << false;
+        QTest::newRow("another computer") << "elsewhere" << false;
+        QTest::newRow("a folder of its name") << "folder" << false;
+        QTest::newRow("no lock file of Qt's") << "garbage" << false;
+    }
+
+    void onlyAProvenStaleLockIsRemoved()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, removed);
+        TestEnvironment env;
+        const QString lock = env.root() + "/settings.ini.change.lock";
+        // The id of a program that ran and ended.
+        QProcess ended;
+        ended.start("sleep", {"60"});
+        QVERIFY(ended.waitForStarted());
+        const QByteArray endedId = QByteArray::number(ended.processId());
+        ended.kill();
+        QVERIFY(ended.waitForFinished());
+        const QByteArray host = QHostInfo::localHostName().toLocal8Bit();
+        if (holder == "ended")
+            writeFile(lock, endedId + "\nbrelvanta\n" + host + "\n");
+        else if (holder == "runs")
+            writeFile(lock, QByteArray::number(::getpid()) + "\nbrelvanta\n" + host + "\n");
+        else if (holder == "elsewhere")
+            writeFile(lock, endedId + "\nbrelvanta\nsomewhere-else\n");
+        else if (holder == "folder")
+            QVERIFY(QDir().mkpath(lock));
+        else
+            writeFile(lock, "not a lock\n");
+        QCOMPARE(SettingsFileLock::removeIfProvenStale(lock), removed);
+        QCOMPARE(QFileInfo::exists(lock), !removed);
+    }
+
+    // A change lock that cannot be taken (a stopped copy holds it, a folder
+    // took its name) cost its whole wait on every change and at the end:
+    // it is told once, and a later change does not wait for it. Once it can
+    // be taken again, it is.
+    void aLockNotTakenIsToldOnceAndNotWaitedForAgain()
+    {
+        TestEnvironment env;
+        const QString path = env.settingsPath();
+        writeFile(path, "[General]\nkept=1\n");
+        QLockFile other(path + ".change.lock");
+        QVERIFY(other.tryLock(0));
+        SettingsFileCheck::takeRepairs();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("changed without its lock"));
+        {
+            SettingsFileLock::setWaitMs(50);
+            const SettingsFileLock first(path);
+            QVERIFY(!first.isLocked());
+        }
+        {
+            // A wait now would outlast the test's own time limit.
+            SettingsFileLock::setWaitMs(24 * 3600 * 1000);
+            const SettingsFileLock second(path);
+            QVERIFY(!second.isLocked());
+        }
+        const QList<SettingsFileCheck::Repair> told = SettingsFileCheck::takeRepairs();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().lockError.contains("another running copy"), qPrintable(told.first().lockError));
+        other.unlock();
+        const SettingsFileLock again(path);
+        QVERIFY(again.isLocked());
+        SettingsFileLock::setWaitMs(SettingsFileLock::defaultWaitMs);
     }
 
     // What Qt writes itself passes untouched: colours, fonts, brushes, a

@@ -5,16 +5,30 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextItem>
+#include <QVarLengthArray>
+#include <private/qfontengine_p.h>
+#include <private/qtextengine_p.h>
 
 namespace {
 
-// A texture brush holds a pixmap, which belongs to the window's thread.
+// A texture brush holds a pixmap, which belongs to the window's thread: its
+// image instead. A bitmap paints in the brush's colour where it is set.
 QBrush threadFree(const QBrush &brush)
 {
     if (brush.style() != Qt::TexturePattern)
         return brush;
-    QBrush image(brush.textureImage());
+    QImage texture = brush.textureImage();
+    if (brush.texture().depth() == 1) {
+        texture = brush.texture().toImage().convertToFormat(QImage::Format_Mono);
+        texture.setColorCount(2);
+        texture.setColor(0, qRgba(0, 0, 0, 0));
+        texture.setColor(1, brush.color().rgba());
+        texture = texture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QBrush image(texture);
     image.setTransform(brush.transform());
     return image;
 }
@@ -172,7 +186,39 @@ public:
     }
     void drawTextItem(const QPointF &point, const QTextItem &item) override
     {
-        // The painter's font is the item's own for the rest of the recording.
+        // The glyphs where the text's layout placed them: laid out again,
+        // a text would not always come out the same. Drawn by a font of the
+        // replaying thread's own (font engines belong to their thread).
+        const auto &text = static_cast<const QTextItemInt &>(item);
+        if (text.fontEngine && text.glyphs.numGlyphs > 0) {
+            QVarLengthArray<glyph_t> glyphs;
+            QVarLengthArray<QFixedPoint> positions;
+            text.fontEngine->getGlyphPositions(text.glyphs, QTransform::fromTranslate(point.x(), point.y()),
+                                               text.flags, glyphs, positions);
+            std::vector<quint32> indexes;
+            QVector<QPointF> at;
+            bool primary = true;
+            for (int i = 0; i < glyphs.size(); ++i) {
+                // A glyph of a fallback font carries the font's number in its high byte.
+                primary = primary && (glyphs[i] >> 24) == 0;
+                indexes.push_back(glyphs[i] & 0xffffff);
+                at.push_back(positions[i].toPointF());
+            }
+            if (primary) {
+                add([font = item.font(), indexes = QVector<quint32>(indexes.begin(), indexes.end()), at,
+                     flags = item.renderFlags()](QPainter &p, const QTransform &) {
+                    QGlyphRun run;
+                    run.setRawFont(QRawFont::fromFont(font));
+                    run.setGlyphIndexes(indexes);
+                    run.setPositions(at);
+                    run.setOverline(flags & QTextItem::Overline);
+                    run.setUnderline(flags & QTextItem::Underline);
+                    run.setStrikeOut(flags & QTextItem::StrikeOut);
+                    p.drawGlyphRun(QPointF(0, 0), run);
+                });
+                return;
+            }
+        }
         add([point, text = item.text(), font = item.font(), rtl = bool(item.renderFlags() & QTextItem::RightToLeft)](
                 QPainter &p, const QTransform &) {
             const QFont before = p.font();

@@ -14,7 +14,7 @@ qint64 steadyMs()
         .count();
 }
 
-EarlyKeyGuard::Clock &clock()
+EarlyKeyGuard::Clock &guardClock()
 {
     static EarlyKeyGuard::Clock c;
     return c;
@@ -22,14 +22,14 @@ EarlyKeyGuard::Clock &clock()
 
 qint64 now()
 {
-    return clock() ? clock()() : steadyMs();
+    return guardClock() ? guardClock()() : steadyMs();
 }
 
 } // namespace
 
 void EarlyKeyGuard::setClock(Clock c)
 {
-    clock() = std::move(c);
+    guardClock() = std::move(c);
 }
 
 EarlyKeyGuard::EarlyKeyGuard(QWidget &question)

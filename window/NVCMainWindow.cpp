@@ -348,7 +348,7 @@ std::optional<NVCMainWindow::PictureToWrite> NVCMainWindow::pictureWithoutMeasur
         return std::nullopt;
     }
     return PictureToWrite{picture, writerFormat(snapImageFormat),
-                          ImageTextKeys::descriptionKeys(shownPictureDescription())};
+                          ImageTextKeys::descriptionKeys(shownPictureDescription()), {}};
 }
 
 void NVCMainWindow::saveNewPicture(const QImage &picture, std::function<void(bool written)> written)
@@ -371,7 +371,7 @@ void NVCMainWindow::saveNewPicture(const QImage &picture, std::function<void(boo
     ImageTextKeys::Keys keys = ownKeys(picture);
     if (keys.isEmpty())
         keys = ImageTextKeys::descriptionKeys(pictureDescription());
-    writePictureBeside({picture, writerFormat(snapImageFormat), keys}, path, [written](bool saved) {
+    writePictureBeside({picture, writerFormat(snapImageFormat), keys, {}}, path, [written](bool saved) {
         if (written)
             written(saved);
     });
@@ -391,7 +391,7 @@ void NVCMainWindow::saveOverlayImage(QImage image)
         keys = ImageTextKeys::descriptionKeys(pictureDescription());
     // A large result (an overlay of 9000 x 7000 pixels is a 190 MB file) is
     // coded and written beside the window, which goes on meanwhile.
-    writePictureBeside({image, "PNG", keys}, path, [this](bool saved) {
+    writePictureBeside({image, "PNG", keys, {}}, path, [this](bool saved) {
         if (!saved)
             return;
         getSourcePath();

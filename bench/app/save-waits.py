@@ -65,6 +65,19 @@ def one_command(name, trace, env, root, args):
     before, _ = new_files(env["HOME"], copy)
     since, sent = trace.count(), boot_clock()
     started = time.monotonic()
+    # Pressed from the command on (not while it or a name is typed), in the
+    # dialog's time too: its presses are not the window's, so a wait is
+    # never shorter than the time to the next press the window takes.
+    probing, paused = [True], [True]
+
+    def probe():
+        while probing[0]:
+            if not paused[0]:
+                subprocess.run(["xdotool", "key", "shift"])
+            time.sleep(0.005)
+
+    prober = threading.Thread(target=probe)
+    prober.start()
     if name != "none":
         xdotool("key", name)
     if name == "ctrl+a":
@@ -72,6 +85,7 @@ def one_command(name, trace, env, root, args):
         time.sleep(0.5)
         xdotool("type", "--delay", "2", copy)
         time.sleep(0.8)
+        paused[0] = False
         for _ in range(3):
             since, sent = trace.count(), boot_clock()
             xdotool("key", "Return")
@@ -80,15 +94,7 @@ def one_command(name, trace, env, root, args):
             if not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Save Copy As$"],
                                   stdout=subprocess.PIPE, text=True).stdout.split():
                 break
-    probing = [True]
-
-    def probe():
-        while probing[0]:
-            subprocess.run(["xdotool", "key", "shift"])
-            time.sleep(0.005)
-
-    prober = threading.Thread(target=probe)
-    prober.start()
+    paused[0] = False
     done = None
     try:
         deadline = started + (20 if name == "none" else args.timeout)

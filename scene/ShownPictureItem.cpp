@@ -243,9 +243,13 @@ bool ShownPictureItem::paintsPrepared(const QPainter *painter) const
 void ShownPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     if (!paintsPrepared(painter)) {
-        // Another zoom: the prepared form is of no more use.
-        if (m_prepared && (painter->worldTransform().m11() != m_prepared->scaleX
-                           || painter->worldTransform().m22() != m_prepared->scaleY))
+        // Another zoom of the view: the prepared form is of no more use. A
+        // paint through another engine (a save's recording, a printer) keeps
+        // it for the view, which would otherwise scale the whole picture again.
+        const bool raster = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+        if (m_prepared && raster
+            && (painter->worldTransform().m11() != m_prepared->scaleX
+                || painter->worldTransform().m22() != m_prepared->scaleY))
             m_prepared.reset();
         QGraphicsPixmapItem::paint(painter, option, widget);
         qCDebug(lcScene) << "picture painted, scaled";

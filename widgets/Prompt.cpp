@@ -2,6 +2,7 @@
 
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/DialogKeyHandover.h"
+#include "widgets/EarlyKeyGuard.h"
 #include "widgets/TopLevelWindows.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,9 @@
 #include <algorithm>
 
 namespace {
+
+// Erasing questions asked now.
+int g_erasing = 0;
 
 // A window of the box itself (its child or transient) cannot hold it.
 bool isWithin(const QWidget *window, const QWidget &dialog)
@@ -183,6 +187,8 @@ public:
             button->setMinimumWidth(std::max(70, button->fontMetrics().horizontalAdvance(button->text()) + 12));
         const QIcon windowIcon = parent ? parent->window()->windowIcon() : QApplication::windowIcon();
         box.setWindowIcon(windowIcon);
+        if (g_erasing > 0)
+            new EarlyKeyGuard(box);
         keepAboveStayOnTopWindows(box);
         if (!open)
             return static_cast<QMessageBox::StandardButton>(run(box));
@@ -342,6 +348,16 @@ Prompt::Ending::Ending()
 Prompt::Ending::~Ending()
 {
     --g_endings;
+}
+
+Prompt::ErasingQuestion::ErasingQuestion()
+{
+    ++g_erasing;
+}
+
+Prompt::ErasingQuestion::~ErasingQuestion()
+{
+    --g_erasing;
 }
 
 Prompt::Waiting::Waiting(std::function<void()> end)

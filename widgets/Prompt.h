@@ -89,6 +89,17 @@ public:
         Ending &operator=(const Ending &) = delete;
     };
     static bool isEnding();
+    // While one lives, a message shown asks whether to lose the user's work:
+    // it takes no key typed for the window beneath (EarlyKeyGuard), so that
+    // a Space or Enter meant for the window never answers it.
+    class ErasingQuestion
+    {
+    public:
+        ErasingQuestion();
+        ~ErasingQuestion();
+        ErasingQuestion(const ErasingQuestion &) = delete;
+        ErasingQuestion &operator=(const ErasingQuestion &) = delete;
+    };
     // A caller waiting in an event loop of its own, with no question shown
     // (for work beside the window that ends in a moment), is counted as
     // asking while this lives; end() ends its loop when the program's end

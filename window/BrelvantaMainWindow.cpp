@@ -948,6 +948,7 @@ bool BrelvantaMainWindow::exitOk()
         return false;
     if (!sceneData.saved) {
         qCDebug(lcWindow) << "BrelvantaMainWindow::exitOk" << 1;
+        const Prompt::ErasingQuestion erasing;
         const QMessageBox::StandardButton answer =
             Prompt::warning(this, QStringLiteral("Brelvanta"),
                             tr("Unsaved Measurements will be erased.\nAre you sure you want to continue?"),
@@ -987,6 +988,7 @@ bool BrelvantaMainWindow::endOk()
         return false;
     if (sceneData.saved)
         return true;
+    const Prompt::ErasingQuestion erasing;
     const QMessageBox::StandardButton answer =
         Prompt::warning(this, tr("Exit Brelvanta"),
                         tr("Unsaved Measurements data will be erased.\nAre you sure you want to close?"),

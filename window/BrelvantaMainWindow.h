@@ -145,6 +145,13 @@ public:
     virtual void openCameraSettings() = 0;
     // Corrects a still picture for the lens when the user's setting asks for it.
     virtual bool checkLensCorrection(QImage *picture) = 0;
+    // The same correction, decided now for a picture of that size and made
+    // later, beside the window; none when the setting asks for none.
+    virtual std::function<void(QImage *picture)> lensCorrectionFor(const QSize &size)
+    {
+        Q_UNUSED(size)
+        return {};
+    }
     // Makes the live correction's maps for the frame of a picture of that
     // size (empty: there is no picture), off this thread, and keeps them in
     // memory for UndistortionMapFile::writeKept; a future finished with

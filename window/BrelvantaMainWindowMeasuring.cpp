@@ -71,6 +71,7 @@ void BrelvantaMainWindow::clearButtonClicked()
     if (imageMode != 0) {
         // A save of them under way tells first whether they are in a file.
         const bool settled = sceneData.saved || measurementSavesSettled();
+        const Prompt::ErasingQuestion erasing;
         const bool clear = settled
                            && (sceneData.saved
                                || Prompt::warning(this, tr("Clear all"),

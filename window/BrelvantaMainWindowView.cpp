@@ -972,7 +972,8 @@ void BrelvantaMainWindow::saveAsImageClicked()
     // 4. and 5.
     const QString folder = BrelvantaCustom::lastUsedFolder(currentFolder);
     // The configured format may be PNG: its pictures are listed too.
-    const QString chosen = Prompt::saveFileName(
+    // Asked about below, for the name the picture is written under: once.
+    const QString chosen = Prompt::saveFileNameUnconfirmed(
         this, tr("Save Copy As"), folder,
         tr("Images (*.jpg *.jpeg *.JPEG *.JPG *.png *.PNG *.bmp *.BMP *.tif *.tiff *.TIF *.TIFF);;"
            "Images (*.jpg *.jpeg *.JPEG *.JPG);;Images (*.bmp *.BMP);;Images (*.tif *.tiff *.TIF *.TIFF);;"

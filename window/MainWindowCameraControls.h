@@ -42,6 +42,7 @@ public:
     void saveFocusStackingImage(QImage image) override;
     void openCameraSettings() override;
     bool checkLensCorrection(QImage *picture) override;
+    std::function<void(QImage *picture)> lensCorrectionFor(const QSize &size) override;
     QFuture<bool> calibrateLens(const QSize &pictureSize) override;
     void hideCameraControlWidgets() override;
     void disconnectCameraControls() override;
@@ -82,6 +83,8 @@ public:
     void cameraFailure() override;
     void changeCameraSettings() override;
     void setAutoMagnification(double fieldWidth, double magnification, int model) override;
+    // Whether a report of the head is the magnification and calibration in force already.
+    bool headMagnificationInForce(double fieldWidth, double magnification, int model);
     void processAutomatedFocusStacking() override;
     void initializeautomatedFS() override;
     void automateFocusStacking() override;
@@ -162,6 +165,16 @@ public:
     int resolutionResetDelayMs = 9000;
 
 private:
+    // A magnification the head reported while the user is asked about an
+    // earlier one; only the newest is kept.
+    struct HeadReport
+    {
+        double fieldWidth;
+        double magnification;
+        int model;
+    };
+    bool headReportAsking = false;
+    std::optional<HeadReport> headReportWaiting;
     // The shared first steps of the two detections; false when detection must not run.
     bool prepareDetection();
     // The device names of the capture kit, and the product they point to.

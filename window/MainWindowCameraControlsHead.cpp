@@ -341,13 +341,32 @@ double millimetresPer(const QString &unit)
 void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double magnification, int model)
 {
     qCDebug(lcWindow) << "MainWindowCameraControls::setAutoMagnification" << fieldWidth << magnification << model;
+    // The head reports its magnification again on connect: one already in
+    // force changes nothing, and asks nothing about the measurements.
+    if (headMagnificationInForce(fieldWidth, magnification, model))
+        return;
+    // One that comes while the question about an earlier one is open waits
+    // for its answer, and then is likely in force.
+    if (headReportAsking) {
+        headReportWaiting = HeadReport{fieldWidth, magnification, model};
+        return;
+    }
     if (toolPanel->distortionButton->isChecked())
         setLensCorrection(false);
     // A still picture the user keeps keeps its calibration: the head's comes
     // in force with the live picture.
     bool stillKept = false;
     if (imageMode != 0) {
+        headReportAsking = true;
         stillKept = !liveMayReplaceStill();
+        headReportAsking = false;
+        if (headReportWaiting) {
+            const HeadReport next = *headReportWaiting;
+            headReportWaiting.reset();
+            QTimer::singleShot(0, this, [this, next] {
+                setAutoMagnification(next.fieldWidth, next.magnification, next.model);
+            });
+        }
         if (!stillKept)
             playVideo();
     }
@@ -404,6 +423,21 @@ void MainWindowCameraControls::setAutoMagnification(double fieldWidth, double ma
     if (found && toolPanel->distortionButton->isChecked() && cameraModeOn() && videoRunning
         && cameraControls->isLowMagnification())
         setLensCorrection(true);
+}
+
+bool MainWindowCameraControls::headMagnificationInForce(double fieldWidth, double magnification, int model)
+{
+    if (frameWidth <= 0 || !std::isfinite(fieldWidth) || fieldWidth <= 0.0 || magnification != magFactorValue)
+        return false;
+    const int index = sceneData.magnificationIndex;
+    if (index < 0 || index >= magnificationGroup->actions().size() || magnificationEntryName(index) != familyName(model))
+        return false;
+    double calibration = fieldWidth / frameWidth;
+    QString unit = QStringLiteral("mm");
+    checkUnitType(unit, calibration);
+    const int listIndex = index - (defaultCalibrationPending ? predefinedMagnificationCount : 0);
+    return listIndex >= 0 && listIndex < calibrationValues->size() && listIndex < calibrationUnits->size()
+           && calibrationValues->at(listIndex) == calibration && calibrationUnits->at(listIndex) == unit;
 }
 
 double MainWindowCameraControls::cameraMagnificationFactor()
@@ -475,17 +509,31 @@ void MainWindowCameraControls::changeFocus(bool near)
 
 bool MainWindowCameraControls::checkLensCorrection(QImage *picture)
 {
-    if (automatedFocusStackingRunning || !picture || picture->isNull())
+    if (!picture || picture->isNull())
         return false;
+    const std::function<void(QImage *)> correction = lensCorrectionFor(picture->size());
+    if (!correction)
+        return false;
+    correction(picture);
+    return true;
+}
+
+std::function<void(QImage *picture)> MainWindowCameraControls::lensCorrectionFor(const QSize &size)
+{
+    if (automatedFocusStackingRunning || size.isEmpty())
+        return {};
     SettingsFile settings;
     // The live correction already corrected the frame.
     const bool enabled = settings.value(CameraSettingsKeys::enableLensCorrection(), false).toBool()
                          && !toolPanel->distortionButton->isChecked();
     if (!enabled || !cameraModeOn() || !cameraControls->isLowMagnification())
-        return false;
-    const int w = frameWidth > 0 ? frameWidth : picture->width();
-    const int h = frameHeight > 0 ? frameHeight : picture->height();
-    return correctForCameraModel(picture, w, h, false, true);
+        return {};
+    const int w = frameWidth > 0 ? frameWidth : size.width();
+    const int h = frameHeight > 0 ? frameHeight : size.height();
+    const std::optional<LensCalibrationTable::Member> member = lensForCameraModel(true);
+    if (!member)
+        return {};
+    return [member = *member, w, h](QImage *picture) { LensCorrection::correct(member, picture, w, h, false); };
 }
 
 QFuture<bool> MainWindowCameraControls::calibrateLens(const QSize &pictureSize)

@@ -7,6 +7,7 @@
 #include "formats/ImageTextKeys.h"
 #include "formats/JpegWriter.h"
 #include "formats/PictureFile.h"
+#include "imaging/PaintRecording.h"
 #include "library/BrelvantaCopyWidget.h"
 #include "library/PicturesWidget.h"
 #include "platform/FileSaver.h"
@@ -296,22 +297,40 @@ std::optional<NVCMainWindow::PictureToWrite> NVCMainWindow::pictureWithMeasureme
         reportWriteFailure(filePath, tr("There is no picture to save."));
         return std::nullopt;
     }
-    QImage canvas(size, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
     // The live frame at the camera's size under the measurements, not the
     // smaller one the view may show.
     if (imageMode == 0 && currentScene == liveScene && videoView)
         videoView->showFullFrame();
+    // Taken now: the scene may change while the picture is painted.
+    auto recording = std::make_shared<PaintRecording>(size);
     {
-        QPainter painter(&canvas);
-        currentScene->render(&painter, QRectF(canvas.rect()), currentScene->sceneRect(), Qt::KeepAspectRatio);
+        QPainter painter(recording.get());
+        currentScene->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), currentScene->sceneRect(),
+                             Qt::KeepAspectRatio);
         // The graticule as shown, read once when it was chosen.
         if (graticuleShown && !graticulePixmap.isNull())
             painter.drawPixmap(QPoint(0, 0), graticulePixmap);
     }
-    if (imageMode == 0)
-        checkLensCorrection(&canvas);
-    return PictureToWrite{canvas, format, PictureTableKeys::savedKeys(description, tableRows())};
+    const std::function<void(QImage *)> correction = imageMode == 0 ? lensCorrectionFor(size) : nullptr;
+    PictureToWrite picture{QImage(), format, PictureTableKeys::savedKeys(description, tableRows()), {}};
+    picture.compose = [recording, correction](QString *reason) {
+        QImage canvas(recording->size(), QImage::Format_RGB32);
+        if (canvas.isNull()) {
+            *reason = tr("There is not enough memory for a picture of %1 x %2 pixels.")
+                          .arg(recording->size().width())
+                          .arg(recording->size().height());
+            return QImage();
+        }
+        canvas.fill(Qt::black);
+        {
+            QPainter painter(&canvas);
+            recording->replay(painter);
+        }
+        if (correction)
+            correction(&canvas);
+        return canvas;
+    };
+    return picture;
 }
 
 std::optional<NVCMainWindow::PictureToWrite> NVCMainWindow::pictureWithoutMeasurements(const QString &filePath)
@@ -333,7 +352,7 @@ std::optional<NVCMainWindow::PictureToWrite> NVCMainWindow::pictureWithoutMeasur
         return std::nullopt;
     }
     return PictureToWrite{picture, writerFormat(snapImageFormat),
-                          ImageTextKeys::descriptionKeys(shownPictureDescription())};
+                          ImageTextKeys::descriptionKeys(shownPictureDescription()), {}};
 }
 
 void NVCMainWindow::saveNewPicture(const QImage &picture, std::function<void(bool written)> written)
@@ -356,7 +375,7 @@ void NVCMainWindow::saveNewPicture(const QImage &picture, std::function<void(boo
     ImageTextKeys::Keys keys = ownKeys(picture);
     if (keys.isEmpty())
         keys = ImageTextKeys::descriptionKeys(pictureDescription());
-    writePictureBeside({picture, writerFormat(snapImageFormat), keys}, path, [written](bool saved) {
+    writePictureBeside({picture, writerFormat(snapImageFormat), keys, {}}, path, [written](bool saved) {
         if (written)
             written(saved);
     });
@@ -376,7 +395,7 @@ void NVCMainWindow::saveOverlayImage(QImage image)
         keys = ImageTextKeys::descriptionKeys(pictureDescription());
     // A large result (an overlay of 9000 x 7000 pixels is a 190 MB file) is
     // coded and written beside the window, which goes on meanwhile.
-    writePictureBeside({image, "PNG", keys}, path, [this](bool saved) {
+    writePictureBeside({image, "PNG", keys, {}}, path, [this](bool saved) {
         if (!saved)
             return;
         getSourcePath();
@@ -396,7 +415,12 @@ BackgroundSave *NVCMainWindow::writePictureBeside(const PictureToWrite &picture,
     return saveBeside(
         filePath,
         [picture](QIODevice &out, QString *reason) {
-            return encodePicture(out, picture.image, picture.format, picture.keys, reason);
+            const QImage image = picture.compose ? picture.compose(reason) : picture.image;
+            if (image.isNull())
+                return false;
+            if (const std::atomic<bool> *stop = BackgroundSave::stopOf(out); stop && *stop)
+                return false;
+            return encodePicture(out, image, picture.format, picture.keys, reason);
         },
         [this, filePath, done = std::move(done)](bool saved, const QString &reason) {
             if (saved)

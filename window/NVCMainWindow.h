@@ -90,10 +90,15 @@ private:
         QImage image;
         QByteArray format;
         ImageTextKeys::Keys keys;
+        // Where there is one, the picture is made by it beside the window
+        // (a large one takes seconds); a null picture with the reason when
+        // it cannot be made.
+        std::function<QImage(QString *reason)> compose;
     };
     // The picture as shown, with its measurements, the graticule and the
     // keys with the table; refused (reported) when it cannot be made, or
-    // its table does not fit the format.
+    // its table does not fit the format. What the scene paints is taken at
+    // once; the full-size picture is painted beside the window.
     std::optional<PictureToWrite> pictureWithMeasurements(const QString &filePath);
     // The bare picture with the keys without the table.
     std::optional<PictureToWrite> pictureWithoutMeasurements(const QString &filePath);

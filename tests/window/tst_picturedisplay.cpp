@@ -1020,15 +1020,21 @@ private slots:
         }
     }
 
+    // Asked once, about the file the copy would replace: typed under
+    // another suffix or under its own name, the dialog asks nothing itself.
     void saveCopyAsAsksAboutTheFileItWouldReplace_data()
     {
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QMessageBox::StandardButton>("answer");
-        QTest::newRow("Cancel keeps the file") << QMessageBox::Cancel;
-        QTest::newRow("Ok replaces it") << QMessageBox::Ok;
+        QTest::newRow("another suffix, Cancel keeps the file") << "copy.bmp" << QMessageBox::Cancel;
+        QTest::newRow("another suffix, Ok replaces it") << "copy.bmp" << QMessageBox::Ok;
+        QTest::newRow("its own name, Cancel keeps the file") << "copy.jpg" << QMessageBox::Cancel;
+        QTest::newRow("its own name, Ok replaces it") << "copy.jpg" << QMessageBox::Ok;
     }
 
     void saveCopyAsAsksAboutTheFileItWouldReplace()
     {
+        QFETCH(QString, typed);
         QFETCH(QMessageBox::StandardButton, answer);
         TestEnvironment env;
         FakePrompt prompt;
@@ -1037,12 +1043,14 @@ private slots:
         QTRY_VERIFY(!w->pictureLoading);
         w->sceneData.saved = false;
         const QString existing = writePicture(env.home() + "/copy.jpg", QSize(10, 10), "jpeg");
-        prompt.files.enqueue(env.home() + "/copy.bmp"); // does not exist; copy.jpg would be written
+        prompt.files.enqueue(env.home() + "/" + typed); // copy.jpg is written either way
         prompt.buttons.enqueue(answer);
-        w->saveAsImageClicked();
+        // The menu's Save a Copy.
+        w->ui->actionSaveAs->trigger();
         // Written beside the window's thread.
         QTRY_VERIFY(w->runningSaves().isEmpty());
 
+        QVERIFY2(prompt.replacementsAskedByDialogs.isEmpty(), qPrintable(prompt.replacementsAskedByDialogs.join(", ")));
         QCOMPARE(prompt.messages.size(), 1);
         QCOMPARE(prompt.messages.first().title, QStringLiteral("Save File"));
         QVERIFY(prompt.messages.first().text.startsWith("'copy.jpg'"));

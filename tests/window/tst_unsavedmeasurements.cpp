@@ -28,20 +28,27 @@
 #include "scene/BrelvantaViewHandler.h"
 #include "scene/MeasurementTableView.h"
 #include "scene/PictureTableKeys.h"
+#include "widgets/EarlyKeyGuard.h"
 #include "widgets/VereviduZiveziv.h"
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
 #include "window/MainWindowForm.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -51,6 +58,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -216,6 +224,31 @@ bool writeFixture(const QString &path, int shade)
     QString error;
     return PictureFile::save(picture, path, &error, keys);
 }
+
+// A rectangle that notes whether it was painted into a picture of the full
+// size on the thread that paints the scene.
+class PaintProbe : public QGraphicsRectItem
+{
+public:
+    PaintProbe(const QRectF &rect, const QSize &full)
+        : QGraphicsRectItem(rect)
+        , full(full)
+    {
+        setPen(QPen(Qt::magenta, 5));
+    }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        const QPaintDevice *device = painter->device();
+        if (painter->paintEngine()->type() == QPaintEngine::Raster && device->width() == full.width()
+            && device->height() == full.height())
+            paintedFullSize = true;
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+
+    const QSize full;
+    bool paintedFullSize = false;
+};
 
 } // namespace
 
@@ -517,6 +550,182 @@ private slots:
         MeasurementTableView table;
         PictureTableKeys::readTable(stored, table.rows());
         QCOMPARE(table.text(0, 2), length);
+    }
+
+    // Ctrl+S of an opened picture with a line: the window's thread takes what
+    // the scene paints and returns, painting no picture of the full size; the
+    // file, painted beside it, holds what was shown.
+    void ctrlSPaintsThePictureBesideTheWindow()
+    {
+        SettingsFile().setValue(QStringLiteral("snapImageFormat"), QStringLiteral(".png"));
+        QVERIFY(ProgramStart::startLive(m_window, ProgramStart::Shown::Maximized));
+        const QString fixture = m_window->currentFolder + QStringLiteral("fixture.png");
+        QVERIFY(writeFixture(fixture, 40));
+        QVERIFY(openPicture(fixture));
+        QVERIFY(drawDistance(QPointF(100, 100), QPointF(700, 300)));
+        BrelvantaSceneHandler *scene = m_window->currentScene;
+        const QSize full(1200, 800);
+        auto *probe = new PaintProbe(QRectF(800, 500, 200, 100), full);
+        scene->addItem(probe);
+        scene->clearSelectedItems();
+        QImage shown(full, QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        {
+            QPainter painter(&shown);
+            scene->render(&painter, QRectF(shown.rect()), scene->sceneRect(), Qt::KeepAspectRatio);
+        }
+        probe->paintedFullSize = false;
+
+        const QStringList before = files();
+        key(Qt::Key_S);
+        QVERIFY(!probe->paintedFullSize);
+        QTRY_VERIFY(m_window->runningSaves().isEmpty());
+        QStringList written = files();
+        for (const QString &name : before)
+            written.removeOne(name);
+        QCOMPARE(written.size(), 1);
+        QString error;
+        const QString path = m_window->currentFolder + written.first();
+        const QImage stored = WorkerRead::run([&] { return PictureFile::load(path, &error); });
+        QCOMPARE(stored.size(), full);
+        // Within a level: a label's glyphs, drawn again where they were laid
+        // out, blend with their own rounding.
+        const QImage file = stored.convertToFormat(QImage::Format_RGB32);
+        int worst = 0;
+        for (int y = 0; y < full.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(file.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+            for (int x = 0; x < full.width(); ++x)
+                worst = std::max({worst, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                                  std::abs(qBlue(a[x]) - qBlue(b[x]))});
+        }
+        QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
+    }
+
+    // A frozen frame holding a line not yet saved, measured in Low, with a
+    // head that reports its magnifications; false when it could not be made.
+    bool frozenLineWithAHead()
+    {
+        m_head = std::make_unique<HeadSimulator>(HeadSimulator::Visca);
+        if (!m_head->start())
+            return false;
+        qputenv(SerialPortCatalog::environmentVariable(), m_head->portPath().toLocal8Bit());
+        if (!ProgramStart::startLive(m_window, ProgramStart::Shown::Maximized, [](MainWindowCameraControls &w) {
+                w.cameraHeadTiming = HeadSimulator::patientTiming();
+            }))
+            return false;
+        MainWindowCameraControls &w = *m_window;
+        w.toolPanel->focusStackingButton->show();
+        QTest::mouseClick(w.toolPanel->focusStackingButton, Qt::LeftButton);
+        // The head's own report on connect, which would otherwise come among the reports under test.
+        if (!QTest::qWaitFor([&w] { return w.cameraHeadPresent && w.magFactorValue > 0; }, 10000))
+            return false;
+        const QList<QAction *> entries = w.magnificationGroup->actions();
+        const auto low = std::find_if(entries.cbegin(), entries.cend(),
+                                      [](const QAction *entry) { return entry->text().contains(QLatin1String("Low")); });
+        if (low == entries.cend())
+            return false;
+        (*low)->trigger();
+        QTest::keyClick(&w, Qt::Key_Space);
+        return w.imageMode == 1 && drawDistance(QPointF(300, 400), QPointF(900, 400));
+    }
+
+    // The head reports its magnification on connect, and again a moment
+    // later: the one already in force asks nothing about the line, also
+    // when it comes while the question about the first is open.
+    void headReportsAskOncePerMagnification_data()
+    {
+        QTest::addColumn<QList<double>>("second"); // field width, magnification
+        QTest::addColumn<bool>("whileAsked");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("the same again") << QList<double>{12.0, 5.0} << false << 1;
+        QTest::newRow("the same while asked") << QList<double>{12.0, 5.0} << true << 1;
+        QTest::newRow("another one") << QList<double>{6.0, 10.0} << false << 2;
+        QTest::newRow("another one while asked") << QList<double>{6.0, 10.0} << true << 2;
+    }
+
+    void headReportsAskOncePerMagnification()
+    {
+        QFETCH(QList<double>, second);
+        QFETCH(bool, whileAsked);
+        QFETCH(int, questions);
+        QVERIFY(frozenLineWithAHead());
+        MainWindowCameraControls &w = *m_window;
+        m_prompt->messages.clear();
+        // The user keeps the frame and its line each time.
+        m_prompt->buttons << QMessageBox::Cancel << QMessageBox::Cancel;
+        const auto report = [&w, second] { emit w.cameraControls->setAutoCalibration(second[0], second[1], 1); };
+        if (whileAsked)
+            m_prompt->whileAsked.enqueue(report);
+        emit w.cameraControls->setAutoCalibration(12.0, 5.0, 1);
+        if (!whileAsked)
+            report();
+        // One asked for while the first was open follows once it is answered.
+        QTest::qWait(50);
+        QCOMPARE(measurementQuestions().size(), questions);
+        QCOMPARE(w.imageMode, 1);
+        QCOMPARE(w.measurementTable->rowCount(), 1);
+        QVERIFY(!w.sceneData.saved);
+        QCOMPARE(w.magFactorValue, second[1]);
+    }
+
+    // The question whether to erase the line, as the real dialog asks it:
+    // a key typed for the window as it appeared (Enter, a Space held down)
+    // answers nothing; Enter pressed once it has been seen takes its default.
+    void eraseQuestionTakesNoKeyTypedBeforeIt_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("erased");
+        QTest::newRow("Enter as it appears") << "Return@0" << false;
+        QTest::newRow("Space as it appears") << "Space@0" << false;
+        QTest::newRow("Space held from before") << "held Space@1000" << false;
+        QTest::newRow("Enter once seen") << "Return@1000" << true;
+    }
+
+    void eraseQuestionTakesNoKeyTypedBeforeIt()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, erased);
+        QVERIFY(frozenLineWithAHead());
+        MainWindowCameraControls &w = *m_window;
+        qint64 now = 100000;
+        EarlyKeyGuard::setClock([&now] { return now; });
+        m_prompt.reset();
+        QPointer<QMessageBox> asked;
+        bool typed = false;
+        QTimer typing;
+        connect(&typing, &QTimer::timeout, [&] {
+            asked = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!asked || typed || !asked->isVisible())
+                return;
+            typed = true;
+            QWindow *box = asked->windowHandle();
+            const bool held = keys.startsWith(QLatin1String("held "));
+            const QString key = keys.mid(held ? 5 : 0).section('@', 0, 0);
+            now += keys.section('@', 1).toInt();
+            const Qt::Key code = key == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return;
+            if (held) {
+                // The repeats of a key that went down before the box showed, then its release.
+                QWidget *focus = asked->focusWidget() ? asked->focusWidget() : asked.data();
+                for (int n = 0; n < 3; ++n) {
+                    QKeyEvent repeat(QEvent::KeyPress, code, Qt::NoModifier, QStringLiteral(" "), true);
+                    QApplication::sendEvent(focus, &repeat);
+                }
+                QTest::keyRelease(box, code);
+            } else {
+                QTest::keyClick(box, code);
+            }
+            // The box is answered by the user's click on Cancel when the keys left it open.
+            if (asked && asked->isVisible())
+                asked->button(QMessageBox::Cancel)->click();
+        });
+        typing.start(10);
+        emit w.cameraControls->setAutoCalibration(12.0, 5.0, 1);
+        typing.stop();
+        EarlyKeyGuard::setClock({});
+        QVERIFY(typed);
+        QCOMPARE(w.imageMode, erased ? 0 : 1);
+        QCOMPARE(w.measurementTable->rowCount(), erased ? 0 : 1);
     }
 
     // Ctrl+S held on its way to the disk: the window goes on taking input,

@@ -209,6 +209,10 @@ bool DXFSceneHandler::writeDXF(const QString &path, QString *error)
 {
     DxfDrawingWriter::Plan plan = DxfDrawingWriter(*this).plan();
     DxfDrawingWriter::Outcome outcome = DxfDrawingWriter::write(plan, path);
+    if (!outcome.unmovable.isEmpty()) {
+        plan = DxfDrawingWriter(*this).plan(true);
+        outcome = DxfDrawingWriter::write(plan, path);
+    }
     if (outcome.sourceChanged) {
         plan = DxfDrawingWriter(*this).freshPlan();
         outcome = DxfDrawingWriter::write(plan, path);

@@ -677,7 +677,7 @@ QByteArray DxfDrawingWriter::patched(const QByteArray &entity, QPointF shift, in
         const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
         const bool tilted =
             !(length > 0) || std::fabs(n[0]) > 1e-12 * length || std::fabs(n[1]) > 1e-12 * length;
-        if (planar && tilted && !own.codes.isEmpty())
+        if (planar && tilted && !own.codes.isEmpty() && !shift.isNull())
             return QByteArray();
         // Seen from below (Z pointing down) the plane's x axis is the world's turned over.
         const bool below = planar && n[2] < 0;
@@ -772,6 +772,16 @@ QString DxfDrawingWriter::changedReason(const QString &path)
     return tr("%1 was changed, moved or removed since it was opened.").arg(path);
 }
 
+QString DxfDrawingWriter::unmovableReason(const QString &path, const QMap<QByteArray, int> &kinds, bool agreed)
+{
+    const QString what = agreed ? tr("The save can write neither in their own bytes nor as the window shows them "
+                                     "these entities of %1:")
+                                : tr("The save cannot move or recolour these entities of %1 in their own bytes (a "
+                                     "plane turned away from the drawing's, or a point it cannot read), so it "
+                                     "writes them as what the window shows of them:");
+    return what.arg(path) + QLatin1Char(' ') + DxfImport::kindList(kinds);
+}
+
 QString DxfDrawingWriter::losses(const QString &why) const
 {
     const std::shared_ptr<const DxfSource> source = m_overlay.source();
@@ -799,7 +809,18 @@ QString DxfDrawingWriter::losses(const QString &why) const
     return text;
 }
 
-DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
+namespace {
+
+// Whether an entity written anew as these many entities is still itself.
+bool writtenAsItself(const QByteArray &kind, int entities)
+{
+    return entities == 1 && (kind == "LINE" || kind == "CIRCLE" || kind == "ARC" || kind == "ELLIPSE" ||
+                             kind == "POINT" || kind == "MTEXT" || kind == "LWPOLYLINE");
+}
+
+} // namespace
+
+DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
 {
     const std::shared_ptr<const DxfSource> source = m_overlay.source();
     if (!source)
@@ -822,6 +843,7 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
     const DxfSource &src = *source;
     Plan plan;
     plan.source = source;
+    plan.rewritesAgreed = rewrites;
     plan.layers = src.layers;
     const DL_Codes::version version = src.hasHandles() ? DL_Codes::AC1015 : DL_Codes::AC1009;
     EntityWriter entities(version, DxfText::codecFor(src.version, src.codePage), m_overlay.itemGroup());
@@ -888,7 +910,7 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
                 edit.kind = Edit::Rewrite;
             // A patch of a few items keeps them written too, in case the
             // file's bytes hold a point it cannot move (a tilted plane).
-            if (edit.kind == Edit::Rewrite || own.size() <= 64) {
+            if (edit.kind == Edit::Rewrite || own.size() <= 64 || rewrites) {
                 for (QGraphicsItem *item : own) {
                     const DxfOrigin origin = m_overlay.originOf(item);
                     // The colour the file gave stays unless the user gave another.
@@ -900,10 +922,7 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan() const
                             number, edit.written, edit.made);
                 }
             }
-            if (edit.kind == Edit::Rewrite &&
-                (edit.written.size() != 1 || !(kind == "LINE" || kind == "CIRCLE" || kind == "ARC" ||
-                                                kind == "ELLIPSE" || kind == "POINT" || kind == "MTEXT" ||
-                                                kind == "LWPOLYLINE")))
+            if (edit.kind == Edit::Rewrite && !writtenAsItself(kind, edit.written.size()))
                 ++plan.changedKinds[kind];
         }
         plan.edits << edit;
@@ -1095,10 +1114,15 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
             }
             if (change.kind == Edit::Patch) {
                 const QByteArray moved = patched(bytes, change.shift, change.colour);
-                // Nothing to write it as instead: it stays as it was rather than go.
-                if (!moved.isEmpty() || change.written.isEmpty()) {
-                    out += moved.isEmpty() ? bytes : moved;
+                if (!moved.isEmpty()) {
+                    out += moved;
                     outcome.produced << Produced{e, nullptr, -1, 256};
+                    continue;
+                }
+                // Written as something else (or not at all) only when the user agreed to it.
+                const QByteArray kind = src.kindOf(e);
+                if (change.written.isEmpty() || (!plan.rewritesAgreed && !writtenAsItself(kind, change.written.size()))) {
+                    ++outcome.unmovable[kind];
                     continue;
                 }
             }
@@ -1142,6 +1166,10 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
                 tail.replace(int(src.handseedOffset - src.entitiesEnd), src.handseedLength, seed);
         }
         out += forgetHandles(tail, gone);
+        if (!outcome.unmovable.isEmpty()) {
+            outcome.error = unmovableReason(src.path, outcome.unmovable, plan.rewritesAgreed);
+            return outcome;
+        }
     } else {
         for (const Piece &piece : plan.pieces)
             out += piece.bytes;

@@ -81,6 +81,9 @@ public:
         // Entities the save writes as something else (a block reference as
         // what it draws), asked about first.
         QMap<QByteArray, int> changedKinds;
+        // The user agreed that what cannot be moved or recoloured in its own
+        // bytes is written as what the window shows of it.
+        bool rewritesAgreed = false;
     };
     struct Outcome
     {
@@ -92,13 +95,17 @@ public:
         std::shared_ptr<DxfSource> saved;
         // The entities of the file written, in order.
         QVector<Produced> produced;
+        // Entities, by kind, moved or recoloured where their own bytes cannot
+        // say so and not written as themselves otherwise: nothing was written.
+        QMap<QByteArray, int> unmovable;
     };
 
     explicit DxfDrawingWriter(const DXFSceneHandler &overlay);
 
     // The drawing saved over the file it was read from, or written whole
-    // when it has none.
-    Plan plan() const;
+    // when it has none. With rewrites, what the file's bytes cannot move is
+    // written as what the window shows of it (the user agreed to it).
+    Plan plan(bool rewrites = false) const;
     // The drawing written whole, as the window shows it.
     Plan freshPlan() const;
     // What the whole drawing written by freshPlan cannot keep of the file it
@@ -106,6 +113,10 @@ public:
     QString losses(const QString &why) const;
     // Why a save over the file read found it changed.
     static QString changedReason(const QString &path);
+    // Why a save over the file read stopped at the entities it cannot move or
+    // recolour in their own bytes (Outcome::unmovable); agreed: also not as
+    // the window shows them.
+    static QString unmovableReason(const QString &path, const QMap<QByteArray, int> &kinds, bool agreed);
     // Writes the file whole or not at all (off the window's thread).
     static Outcome write(const Plan &plan, const QString &path);
     // Both steps at once: written whole when the file read has changed.

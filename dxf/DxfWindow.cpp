@@ -1205,6 +1205,7 @@ void DxfWindow::startSave(const QString &path, const DxfDrawingWriter::Plan &pla
     const QPointer<DXFSceneHandler> overlay = m_handler;
     const int changes = m_handler->history().changes();
     const std::shared_ptr<const DxfSource> source = plan.source;
+    const bool agreed = plan.rewritesAgreed;
     ++m_savesRunning;
     auto *watcher = new QFutureWatcher<DxfDrawingWriter::Outcome>(this);
     connect(watcher, &QFutureWatcher<DxfDrawingWriter::Outcome>::finished, this, [=] {
@@ -1215,6 +1216,19 @@ void DxfWindow::startSave(const QString &path, const DxfDrawingWriter::Plan &pla
             // What the file read held and the save cannot keep is named first; nothing is written yet.
             if (askToWriteWhole(DxfDrawingWriter::changedReason(source ? source->path : path)) && overlay) {
                 startSave(path, DxfDrawingWriter(*overlay).freshPlan());
+                return;
+            }
+            emit drawingSaved(false);
+            return;
+        }
+        if (!outcome.unmovable.isEmpty() && !agreed && overlay && overlay == m_handler) {
+            // An edit the file's bytes cannot hold is never dropped: written otherwise, or not at all.
+            const QString why = DxfDrawingWriter::unmovableReason(QDir::toNativeSeparators(source ? source->path : path),
+                                                                  outcome.unmovable, false);
+            if (Prompt::question(this, tr("Save DXF File"), why + QStringLiteral("\n\n") + tr("Save it anyway?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes &&
+                overlay) {
+                saveDrawing(path, DxfDrawingWriter(*overlay).plan(true));
                 return;
             }
             emit drawingSaved(false);

@@ -397,6 +397,16 @@ def kinds(folder):
         dimension = msp.add_linear_dim(base=at(220, -60), p1=at(200, -80), p2=at(240, -80))
         dimension.render()
         made.append(dimension.dimension)
+        # An array of more cells than a save writes beside it, overlapping,
+        # in a plane turned about the X axis (seen from above: x turned over).
+        dash = doc.blocks.new("DASH")
+        dash.add_line((0, 0), (90, 0))
+        tilted = msp.add_blockref("DASH", (-606, 125), dxfattribs={"extrusion": (0, 0.6, 0.8)})
+        tilted.dxf.column_count = 9
+        tilted.dxf.row_count = 8
+        tilted.dxf.column_spacing = 0.3
+        tilted.dxf.row_spacing = 1.2
+        made.append(tilted)
         for entity in made:
             entity.dxf.linetype = "DASHED"
             if modern:

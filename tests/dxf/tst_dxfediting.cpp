@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <limits>
 #include <memory>
 
 // Drawing, selecting, moving and resizing with the mouse on the DXF window's
@@ -1236,6 +1237,7 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
     QTest::addColumn<bool>("drawn");
     QTest::addColumn<QList<int>>("points"); // the x codes a move shifts (y: ten more)
     QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("asked"); // before a move is saved; empty: nothing asked
     struct Kind
     {
         const char *name;
@@ -1246,6 +1248,7 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
         QList<int> points;
         bool r12;
         bool drawn = true;
+        const char *movedAsks = "";
     };
     // Where ezdxf put them (dxf_geometry.py kinds), a third of the size.
     // The window draws no TEXT, HATCH or DIMENSION: the line is edited beside them.
@@ -1262,6 +1265,8 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
         {"MINSERT", "INSERT", 1, {90, -70}, {77, -83, 76, 51}, {10}, true},
         {"HATCH", "HATCH", 0, line, lineBox, {10, 11}, false, false},
         {"DIMENSION", "DIMENSION", 0, line, lineBox, {10, 11}, true, false},
+        // Its own bytes cannot say a move off its plane's axes; recoloured, they can.
+        {"tilted MINSERT", "INSERT", 2, {187, -33.3}, {160, -52, 50, 34}, {10}, true, true, "in their own bytes"},
     };
     for (const char *version : {"R12", "R2000", "R2018"}) {
         for (const Kind &k : kinds) {
@@ -1270,7 +1275,8 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
             for (const char *edit : {"move", "recolour", "delete", "delete and undo"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(version, k.name, edit)))
                     << version << k.kind << k.nth << k.pick * 3 << QRectF(k.box.topLeft() * 3, k.box.size() * 3)
-                    << k.drawn << k.points << edit;
+                    << k.drawn << k.points << edit
+                    << QString::fromLatin1(QLatin1String(edit) == QLatin1String("move") ? k.movedAsks : "");
         }
     }
 }
@@ -1289,10 +1295,15 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
     QFETCH(bool, drawn);
     QFETCH(QList<int>, points);
     QFETCH(QString, edit);
+    QFETCH(QString, asked);
     if (ezdxfPython().isEmpty())
         QSKIP("ezdxf is not installed (python3-ezdxf)");
     const QString path = openCopy(QStringLiteral("kinds %1.dxf").arg(version));
     QVERIFY(!path.isEmpty());
+    QFile opened(path);
+    QVERIFY(opened.open(QIODevice::ReadOnly));
+    const QByteArray bytesBefore = opened.readAll();
+    opened.close();
     const DxfFixtures::Parsed before = DxfFixtures::parse(path);
     const QVector<Group> groupsBefore = groupsOf(path);
     const QStringList auditBefore = auditByEzdxf(path);
@@ -1327,6 +1338,48 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
     }
     QVERIFY(window()->hasUnsavedDrawing() || edit == QLatin1String("delete and undo"));
     const int told = m_prompt->messages.size();
+    if (!asked.isEmpty()) {
+        // Asked before anything is written: No keeps the file and the edit.
+        m_prompt->buttons.enqueue(QMessageBox::No);
+        saveAs(path);
+        QCOMPARE(m_prompt->messages.size(), told + 1);
+        QVERIFY2(m_prompt->messages.last().text.contains(asked), qPrintable(m_prompt->messages.last().text));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytesBefore);
+        QVERIFY(window()->hasUnsavedDrawing());
+        // Yes writes it as the window shows it, where the user put it; nothing else changes.
+        m_prompt->buttons.enqueue(QMessageBox::Yes);
+        saveAs(path);
+        QCOMPARE(m_prompt->messages.size(), told + 2);
+        QVERIFY(!window()->hasUnsavedDrawing());
+        const DxfFixtures::Parsed after = DxfFixtures::parse(path);
+        QVERIFY(after.ok && after.endsWithEof);
+        const int cells = after.entities.size() - before.entities.size() + 1;
+        QVERIFY(cells > 64);
+        for (int i = 0; i < after.entities.size(); ++i) {
+            if (i < target)
+                QCOMPARE(after.entities.at(i).groups, before.entities.at(i).groups);
+            else if (i >= target + cells)
+                QCOMPARE(after.entities.at(i).groups, before.entities.at(i - cells + 1).groups);
+            else
+                QCOMPARE(after.entities.at(i).kind, QStringLiteral("LINE"));
+        }
+        // The cell taken lies where the drag left it.
+        int nearest = std::numeric_limits<int>::max();
+        for (int i = target; i < target + cells; ++i) {
+            const DxfFixtures::Entity &cell = after.entities.at(i);
+            const QPointF middle = (QPointF(cell.number(10), cell.number(20)) + QPointF(cell.number(11), cell.number(21))) / 2;
+            nearest = qMin(nearest, (pixelOf(middle) - (at + QPoint(30, -20))).manhattanLength());
+        }
+        QVERIFY2(nearest <= 4, qPrintable(QString::number(nearest)));
+        QStringList faults = handleFaults(groupsOf(path));
+        for (const QString &fault : handleFaults(groupsBefore))
+            faults.removeOne(fault);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+        QCOMPARE(auditByEzdxf(path), auditBefore);
+        return;
+    }
     saveAs(path);
     QVERIFY2(m_prompt->messages.size() == told,
              qPrintable(m_prompt->messages.isEmpty() ? QString() : m_prompt->messages.last().text));

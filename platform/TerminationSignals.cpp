@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -18,9 +19,14 @@ const int handledSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // [0] is written by the handler, [1] read by the notifier.
 int sockets[2] = {-1, -1};
 
+// Set by the handler: lock-free, so safe there.
+std::atomic<bool> signalArrived{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 void onSignal(int number)
 {
     const int saved = errno;
+    signalArrived.store(true);
     const char byte = char(number);
     // A full socket drops the byte: the ones already in it end the program alike.
     [[maybe_unused]] const ssize_t written = ::write(sockets[0], &byte, 1);
@@ -36,6 +42,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
         qCWarning(lcPlatform) << "TerminationSignals: the signals are already handled";
         return;
     }
+    signalArrived.store(false);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
         qCWarning(lcPlatform) << "TerminationSignals: no socket:" << std::strerror(errno);
         sockets[0] = sockets[1] = -1;
@@ -74,6 +81,7 @@ TerminationSignals::~TerminationSignals()
             ::signal(number, SIG_DFL);
     }
     delete m_notifier;
+    signalArrived.store(false);
     ::close(sockets[0]);
     ::close(sockets[1]);
     sockets[0] = sockets[1] = -1;
@@ -83,6 +91,11 @@ void TerminationSignals::setListening(bool on)
 {
     if (m_notifier)
         m_notifier->setEnabled(on);
+}
+
+bool TerminationSignals::arrived()
+{
+    return signalArrived.load();
 }
 
 void TerminationSignals::readSocket()

@@ -8,8 +8,12 @@
 #   std::thread, pthread_create, a QtConcurrent engine (QtConcurrent::run,
 #   map and their blocking forms, in the caller's object as their templates
 #   are). Work shared out and waited for runs on OpenCV's parallel loop.
+# - No source file but those ALLOWED starts one by name, where no symbol
+#   shows it: QMetaObject::invokeMethod(thread, "start"), a connection to
+#   SLOT(start()).
 # - Every job started without a stop (withoutStop, threadWithoutStop) is
 #   named in LIST with the reason it needs none, and LIST names no other.
+# The run-time check (tst_jobthreads) looks at the threads themselves.
 cmake_minimum_required(VERSION 3.16)
 string(REPLACE "|" ";" objects "${OBJECTS}")
 string(REPLACE "," ";" allowed "${ALLOWED}")
@@ -73,6 +77,13 @@ foreach(folder IN LISTS folders)
     file(READ ${path} content)
     string(REGEX MATCHALL "[Ww]ithoutStop${space}\\(${space}\"[^\"]*\"" calls "${content}")
     file(RELATIVE_PATH shown ${ROOT} ${path})
+    string(REGEX MATCHALL "invokeMethod${space}\\([^;]*\"start\"|SLOT${space}\\(${space}start${space}\\(" byName "${content}")
+    if(byName AND NOT shown IN_LIST allowed)
+      foreach(call IN LISTS byName)
+        string(REGEX REPLACE "[ \t\r\n]+" " " call "${call}")
+        list(APPEND found "${shown}: started by name: ${call}")
+      endforeach()
+    endif()
     foreach(call IN LISTS calls)
       string(REGEX REPLACE "^[^\"]*\"([^\"]*)\"$" "\\1" name "${call}")
       list(APPEND named "${name}")

@@ -65,13 +65,20 @@ private:
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<MainWindowCameraControls> m_window;
 
+    // Made for the cases that use it: a whole window takes seconds on a busy machine.
+    MainWindowCameraControls &window()
+    {
+        if (!m_window)
+            m_window = std::make_unique<MainWindowCameraControls>();
+        return *m_window;
+    }
+
 private slots:
     void initTestCase() { initBrelvantaResources(); }
 
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        m_window = std::make_unique<MainWindowCameraControls>();
     }
 
     void cleanup()
@@ -100,7 +107,7 @@ private slots:
         QFETCH(QString, topic);
         RecordingViewer viewer;
         FakePrompt prompt;
-        command(*m_window);
+        command(window());
         QCOMPARE(viewer.references,
                  QStringList{QCoreApplication::applicationDirPath() + "/ZELHelp.chm::/" + topic});
         QVERIFY(prompt.messages.isEmpty());
@@ -219,7 +226,7 @@ private slots:
 
     void aboutBox()
     {
-        m_window->initializeBrelvantaSoftware();
+        window().initializeBrelvantaSoftware();
         QVERIFY(m_window->aboutWindow);
         QCOMPARE(m_window->aboutWindow->windowTitle(), QStringLiteral("About Brelvanta"));
         m_window->ui->actionAbout->trigger();
@@ -240,7 +247,7 @@ private slots:
 
     void licenceWindowsAreIndependentAndCloseTheAboutBox()
     {
-        m_window->initializeBrelvantaSoftware();
+        window().initializeBrelvantaSoftware();
         m_window->brelvantaAboutClicked();
         FakePrompt prompt;
         QList<QPointer<QDialog>> shown;

@@ -37,6 +37,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -518,7 +519,9 @@ private slots:
         });
         QTimer::singleShot(0, w.get(), [&w] {
             w->ui->actionPreferences->trigger();
-            QTimer::singleShot(1000, w.get(), [] { QCoreApplication::exit(-1); });
+            // The restart is decided and under way before the command returns; without it the loop ends here.
+            if (!w->findChild<QLabel *>(QStringLiteral("restartNotice")))
+                QCoreApplication::exit(-1);
         });
         const int code = qApp->exec();
         BrelvantaCopierWorker::setChunkHook({});
@@ -588,9 +591,11 @@ private slots:
             QVERIFY(file.resize(size));
         }
         QSemaphore reached;
-        BrelvantaCopierWorker::setChunkHook([&reached] {
+        std::atomic<bool> held{true};
+        BrelvantaCopierWorker::setChunkHook([&reached, &held] {
             reached.release();
-            QThread::msleep(200);
+            if (held)
+                QThread::msleep(200);
         });
         w->picturesWidget->pasteInto(target, {folder + video}, false);
         QVERIFY(reached.tryAcquire(1, 10000));
@@ -621,6 +626,8 @@ private slots:
             QCOMPARE(asked, (QStringList{QStringLiteral("A copy is still running:"),
                                          QStringLiteral("A file is still being written:")}));
             QVERIFY(!w->runningCopies().isEmpty());
+            // Answered: the rest of the copy runs unheld.
+            held = false;
             disk.go.release();
             QTRY_VERIFY(w->runningSaves().isEmpty());
         }

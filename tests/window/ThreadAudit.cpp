@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <dlfcn.h>
 #include <map>
 #include <pthread.h>
@@ -60,7 +61,8 @@ QString makerOf(void *address)
     Dl_info info;
     if (::dladdr(address, &info) == 0 || !info.dli_fname)
         return QStringLiteral("?");
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).fileName();
+    const QString path = QString::fromLocal8Bit(info.dli_fname);
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 QString threadName(const QString &task)
@@ -118,11 +120,14 @@ QStringList ThreadAudit::unexplained()
     const QString tasks = QStringLiteral("/proc/self/task");
     for (const QString &entry : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const qint64 id = entry.toLongLong();
-        if (id == main || jobs.contains(id))
+        if (id == main)
             continue;
         const QString name = threadName(tasks + QLatin1Char('/') + entry);
         if (name.isEmpty())
             continue; // ended while looked at
+        // A pool thread between jobs by its name too: its id may be another's by now.
+        if (jobs.contains(id) && (!jobs.value(id).isEmpty() || name == QLatin1String("Thread (pooled)")))
+            continue;
         const auto noted = made.find(id);
         const QString maker = noted == made.end() ? QStringLiteral("?") : noted->second.maker;
         bool explained = false;
@@ -159,11 +164,19 @@ void ThreadAudit::look()
         if (!thread.job.isEmpty() && !m_jobs.contains(thread.job))
             m_jobs << thread.job;
     }
-    if (unexplained().isEmpty())
+    const QStringList first = unexplained();
+    if (first.isEmpty())
         return;
     QThread::msleep(50);
-    for (const QString &thread : unexplained()) {
-        if (!m_found.contains(thread))
+    const QStringList second = unexplained();
+    const QString pool = QStringLiteral("Qt's pool");
+    for (const QString &thread : first) {
+        // The pool's counts may have changed between the looks, not its excess.
+        const bool lasting = thread.startsWith(pool)
+                                 ? std::any_of(second.begin(), second.end(),
+                                               [&pool](const QString &again) { return again.startsWith(pool); })
+                                 : second.contains(thread);
+        if (lasting && !m_found.contains(thread))
             m_found << thread;
     }
 }

@@ -54,6 +54,15 @@ class TestJobThreads : public QObject
 {
     Q_OBJECT
 
+    static bool jobAtWork(const QString &name)
+    {
+        for (const BackgroundJobs::Thread &thread : BackgroundJobs::threads()) {
+            if (thread.job == name)
+                return true;
+        }
+        return false;
+    }
+
 private slots:
     void initTestCase() { initBrelvantaResources(); }
 
@@ -136,22 +145,25 @@ private slots:
     {
         QFETCH(Starting, starting);
         QFETCH(bool, job);
-        // Nothing to explain before; a pool thread a case left waits for work.
-        QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(ThreadAudit::unexplained(), QStringList());
+        // Qt's pool lets its threads go once idle: one left by a case is gone before the next.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int expiry = pool->expiryTimeout();
+        pool->setExpiryTimeout(0);
+        const auto restore = qScopeGuard([pool, expiry] { pool->setExpiryTimeout(expiry); });
+        QTRY_COMPARE(ThreadAudit::unexplained(), QStringList());
         Gate gate;
         const std::function<void()> end = starting(gate);
-        // Once it is at work.
-        QTRY_VERIFY(QThreadPool::globalInstance()->activeThreadCount() > 0 || !BackgroundJobs::threads().isEmpty()
-                    || !ThreadAudit::unexplained().isEmpty());
-        QTest::qWait(50);
-        const QStringList found = ThreadAudit::unexplained();
+        QStringList found;
+        if (job) {
+            QTRY_VERIFY(jobAtWork(QStringLiteral("held")));
+            found = ThreadAudit::unexplained();
+        } else {
+            QTRY_VERIFY((found = ThreadAudit::unexplained()).size() > 0);
+        }
         gate.release();
         end();
         if (job)
             QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
-        else
-            QVERIFY(!found.isEmpty());
     }
 
     // The window's commands that start work, each looked at while it runs.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 
@@ -65,6 +66,24 @@ QString makerOf(void *address)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QSet<QString> &seenKnown()
+{
+    static QSet<QString> seen;
+    return seen;
+}
+
+// The ids of the threads accepted as the test's own.
+QSet<qint64> &testsOwn()
+{
+    static QSet<qint64> own;
+    return own;
+}
+
+QStringList taskIds()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
 QString threadName(const QString &task)
 {
     QFile comm(task + QStringLiteral("/comm"));
@@ -105,6 +124,20 @@ const QList<ThreadAudit::Known> &ThreadAudit::known()
     return list;
 }
 
+QStringList ThreadAudit::knownSeen()
+{
+    QMutexLocker locked(&madeLock());
+    QStringList seen = seenKnown().values();
+    seen.sort();
+    return seen;
+}
+
+void ThreadAudit::acceptPresent()
+{
+    for (const QString &entry : taskIds())
+        testsOwn().insert(entry.toLongLong());
+}
+
 QStringList ThreadAudit::unexplained()
 {
     QStringList found;
@@ -118,9 +151,9 @@ QStringList ThreadAudit::unexplained()
         made = madeThreads();
     }
     const QString tasks = QStringLiteral("/proc/self/task");
-    for (const QString &entry : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString &entry : taskIds()) {
         const qint64 id = entry.toLongLong();
-        if (id == main)
+        if (id == main || testsOwn().contains(id))
             continue;
         const QString name = threadName(tasks + QLatin1Char('/') + entry);
         if (name.isEmpty())
@@ -132,8 +165,11 @@ QStringList ThreadAudit::unexplained()
         const QString maker = noted == made.end() ? QStringLiteral("?") : noted->second.maker;
         bool explained = false;
         for (const Known &k : known()) {
-            if (maker == QLatin1String(k.maker) && (!*k.name || name == QLatin1String(k.name)))
+            if (maker == QLatin1String(k.maker) && (!*k.name || name == QLatin1String(k.name))) {
                 explained = true;
+                QMutexLocker locked(&madeLock());
+                seenKnown().insert(QStringLiteral("%1 (%2)").arg(name, maker));
+            }
         }
         if (!explained)
             found << QStringLiteral("%1 (made by %2, id %3)").arg(name, maker).arg(id);
@@ -158,25 +194,33 @@ void ThreadAudit::stop()
     m_timer.stop();
 }
 
+QStringList ThreadAudit::lastingUnexplained()
+{
+    const QStringList first = unexplained();
+    if (first.isEmpty())
+        return first;
+    QThread::msleep(50);
+    const QStringList second = unexplained();
+    const QString pool = QStringLiteral("Qt's pool");
+    QStringList lasting;
+    for (const QString &thread : first) {
+        // The pool's counts may have changed between the looks, not its excess.
+        if (thread.startsWith(pool) ? std::any_of(second.begin(), second.end(),
+                                                  [&pool](const QString &again) { return again.startsWith(pool); })
+                                    : second.contains(thread))
+            lasting << thread;
+    }
+    return lasting;
+}
+
 void ThreadAudit::look()
 {
     for (const BackgroundJobs::Thread &thread : BackgroundJobs::threads()) {
         if (!thread.job.isEmpty() && !m_jobs.contains(thread.job))
             m_jobs << thread.job;
     }
-    const QStringList first = unexplained();
-    if (first.isEmpty())
-        return;
-    QThread::msleep(50);
-    const QStringList second = unexplained();
-    const QString pool = QStringLiteral("Qt's pool");
-    for (const QString &thread : first) {
-        // The pool's counts may have changed between the looks, not its excess.
-        const bool lasting = thread.startsWith(pool)
-                                 ? std::any_of(second.begin(), second.end(),
-                                               [&pool](const QString &again) { return again.startsWith(pool); })
-                                 : second.contains(thread);
-        if (lasting && !m_found.contains(thread))
+    for (const QString &thread : lastingUnexplained()) {
+        if (!m_found.contains(thread))
             m_found << thread;
     }
 }

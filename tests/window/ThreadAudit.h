@@ -23,12 +23,24 @@ public:
     };
     static const QList<Known> &known();
 
+    // The threads there now are the test's own (QtTest's watchdog, a QThread
+    // it starts before the first test function): called before anything of
+    // the program has run.
+    static void acceptPresent();
+
+    // The threads of the known list that looks have come across, "name (maker)".
+    static QStringList knownSeen();
+
     // One look: each thread it cannot explain, with its name, maker and id.
     static QStringList unexplained();
 
+    // What two looks 50 ms apart both leave unexplained: a thread that has
+    // just started names its job in a moment, a pool thread whose job has
+    // just left it is free in a moment.
+    static QStringList lastingUnexplained();
+
     // Looks every few milliseconds while running (on this thread's event
-    // loop) and at look(); a thread unexplained at two looks 50 ms apart is
-    // noted (one that has just started names its job in a moment).
+    // loop) and at look(), and notes what lastingUnexplained() gives.
     void start();
     void stop();
     void look();

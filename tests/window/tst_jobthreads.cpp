@@ -14,6 +14,7 @@
 #include "window/CameraCaptureBox.h"
 #include "window/FullVersionMenu.h"
 #include "window/MainWindowCameraControls.h"
+#include "widgets/VereviduZiveziv.h"
 
 #include <QImage>
 #include <QMetaObject>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QToolButton>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -64,7 +66,11 @@ class TestJobThreads : public QObject
     }
 
 private slots:
-    void initTestCase() { initBrelvantaResources(); }
+    void initTestCase()
+    {
+        ThreadAudit::acceptPresent();
+        initBrelvantaResources();
+    }
 
     // The audit on each way of starting a thread around the jobs: it names
     // the thread; the same work started as a job it lets pass.
@@ -150,7 +156,7 @@ private slots:
         const int expiry = pool->expiryTimeout();
         pool->setExpiryTimeout(0);
         const auto restore = qScopeGuard([pool, expiry] { pool->setExpiryTimeout(expiry); });
-        QTRY_COMPARE(ThreadAudit::unexplained(), QStringList());
+        QTRY_VERIFY2(ThreadAudit::unexplained().isEmpty(), qPrintable(ThreadAudit::unexplained().join(QLatin1Char('\n'))));
         Gate gate;
         const std::function<void()> end = starting(gate);
         QStringList found;
@@ -206,7 +212,7 @@ private slots:
         int copyLooks = 0;
         QMutex fromTheCopyLock;
         BrelvantaCopierWorker::setChunkHook([&] {
-            const QStringList found = ThreadAudit::unexplained();
+            const QStringList found = ThreadAudit::lastingUnexplained();
             QMutexLocker locked(&fromTheCopyLock);
             fromTheCopy << found;
             ++copyLooks;
@@ -245,6 +251,8 @@ private slots:
         for (const char *job : {"thumbnails", "video recording", "picture read", "DXF read"})
             QVERIFY2(audit.jobsSeen().contains(QLatin1String(job)),
                      qPrintable(QStringLiteral("%1 not seen at work; seen: %2").arg(job, audit.jobsSeen().join(", "))));
+        qInfo().noquote() << "Threads of Qt and the libraries seen:" << ThreadAudit::knownSeen().join(QStringLiteral(", "));
+        qInfo().noquote() << "Jobs seen at work:" << audit.jobsSeen().join(QStringLiteral(", "));
         window.reset();
     }
 };

@@ -8,6 +8,7 @@
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaVideoWrite.h"
 #include "formats/PictureFile.h"
 #include "items/MeasurementAction.h"
 #include "library/BrelvantaCopierWorker.h"
@@ -314,7 +315,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return m_window->videoView->getMeasuredFps() >= 5; }, 10000));
         m_window->captureBar->recordVideoButton->setChecked(true);
         QVERIFY(m_window->videoView->isRecording());
-        QTest::qWait(2000);
+        // Some frames in the file: a recording with none leaves no file.
+        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QVERIFY(writer);
+        QVERIFY(QTest::qWaitFor([writer] { return writer->framesWritten() >= 10; }, 30000));
         QCOMPARE(::kill(::getpid(), SIGTERM), 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_window->closing && !m_window->videoView->isRecording(), 10000);
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));

@@ -472,11 +472,13 @@ private slots:
         }
         const QString target = env.root() + QStringLiteral("/target/");
         QVERIFY(QDir().mkpath(target));
-        // A copy of sixteen chunks, each held a moment: it runs through the questions.
+        // A copy of sixteen chunks, each held a moment until the questions are answered: it runs through them.
         QSemaphore reached;
-        BrelvantaCopierWorker::setChunkHook([&reached] {
+        std::atomic<bool> held{true};
+        BrelvantaCopierWorker::setChunkHook([&reached, &held] {
             reached.release();
-            QThread::msleep(200);
+            if (held)
+                QThread::msleep(200);
         });
         const qint64 size = 16 << 20;
         const QString video = QStringLiteral("V31052017_142305.avi");
@@ -524,6 +526,7 @@ private slots:
                 QCoreApplication::exit(-1);
         });
         const int code = qApp->exec();
+        held = false;
         BrelvantaCopierWorker::setChunkHook({});
         const bool restarted = question.isEmpty() || answer == QMessageBox::Ok;
         QCOMPARE(code, restarted ? int(RestartExitCode) : -1);

@@ -202,10 +202,12 @@ private slots:
         QVERIFY2(asking.rect().contains(notice->geometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(notice->x()).arg(notice->y()).arg(notice->width()).arg(notice->height())));
         QVERIFY(notice->text().contains(topic));
-        QTRY_VERIFY(QFile::exists(opened));
-        QFile noted(opened);
-        QVERIFY(noted.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(noted.readAll()), page);
+        // The shell makes the file before it writes the name into it.
+        const auto noted = [&opened] {
+            QFile file(opened);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_COMPARE(noted(), page);
         if (openerExit == 0) {
             QTest::qWait(100);
             QVERIFY(prompt.messages.isEmpty());

@@ -74,12 +74,27 @@ public:
     // The names of the jobs running, one for each.
     static QStringList running();
 
+    // A thread of the process (its kernel id) that runs a job now, or a pool
+    // thread that ran one and waits for the next: what a look at the
+    // process's threads holds against the jobs.
+    struct Thread
+    {
+        qint64 id = 0;
+        QString job; // empty for a pool thread between jobs
+    };
+    static QList<Thread> threads();
+    // Jobs running on the pool now: a pool with more threads at work runs
+    // something started around this class.
+    static int runningOn(const QThreadPool *pool);
+
 private:
     class Entry;
     template <typename T, typename Work>
     class Job;
 
     static std::shared_ptr<Entry> enrol(const char *name, std::function<void()> stop);
+    // Called on the job's thread as its work begins.
+    static void enter(Entry &entry, const QThreadPool *pool);
     static void leave(Entry &entry);
     static void enqueue(QThreadPool *pool, QRunnable *job);
 
@@ -108,6 +123,7 @@ public:
 
     QFuture<T> start(QThreadPool *pool)
     {
+        m_pool = pool;
         this->setThreadPool(pool);
         this->setRunnable(this);
         this->reportStarted();
@@ -118,6 +134,8 @@ public:
 
     void run() override
     {
+        // Run by a wait for its future, this may be the waiting thread's own.
+        BackgroundJobs::enter(*m_entry, m_pool);
         if (!this->isCanceled()) {
             try {
                 if constexpr (std::is_void_v<T>) {
@@ -140,4 +158,5 @@ public:
 private:
     Work m_work;
     std::shared_ptr<Entry> m_entry;
+    const QThreadPool *m_pool = nullptr;
 };

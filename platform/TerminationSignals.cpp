@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -20,9 +21,14 @@ int sockets[2] = {-1, -1};
 // What the handler writes to: sockets[0] while an object listens, -1 after.
 volatile sig_atomic_t handlerSocket = -1;
 
+// Set by the handler: lock-free, so safe there.
+std::atomic<bool> signalArrived{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 void onSignal(int number)
 {
     const int saved = errno;
+    signalArrived.store(true);
     const char byte = char(number);
     // A full socket drops the byte: the ones already in it end the program
     // alike. With no socket the end is under way: the signal is dropped.
@@ -41,6 +47,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
         qCWarning(lcPlatform) << "TerminationSignals: the signals are already handled";
         return;
     }
+    signalArrived.store(false);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
         qCWarning(lcPlatform) << "TerminationSignals: no socket:" << std::strerror(errno);
         sockets[0] = sockets[1] = -1;
@@ -80,6 +87,7 @@ TerminationSignals::~TerminationSignals()
     // settings written). A new program started by exec gets the defaults.
     handlerSocket = -1;
     delete m_notifier;
+    signalArrived.store(false);
     ::close(sockets[0]);
     ::close(sockets[1]);
     sockets[0] = sockets[1] = -1;
@@ -89,6 +97,11 @@ void TerminationSignals::setListening(bool on)
 {
     if (m_notifier)
         m_notifier->setEnabled(on);
+}
+
+bool TerminationSignals::arrived()
+{
+    return signalArrived.load();
 }
 
 void TerminationSignals::readSocket()

@@ -23,6 +23,10 @@ public:
     bool isInstalled() const { return m_installed; }
     // Off, a signal waits in the socket until it is on again (it is from the start).
     void setListening(bool on);
+    // Whether a signal has come to the handler while one was set up, read
+    // by the notifier yet or not: from then on the program is ending. Safe
+    // on any thread.
+    static bool arrived();
 
 signals:
     void received(int signal);

@@ -1,5 +1,6 @@
 #include "widgets/Prompt.h"
 
+#include "platform/TerminationSignals.h"
 #include "widgets/BrelvantaStyle.h"
 #include "widgets/DialogKeyHandover.h"
 #include "widgets/EarlyKeyGuard.h"
@@ -377,7 +378,10 @@ Prompt::Waiting::~Waiting()
 
 bool Prompt::isEnding()
 {
-    return g_endings > 0;
+    // The one check for every box: from a termination signal's arrival on,
+    // before the window has read it, a job that ends in between shows
+    // nothing either.
+    return g_endings > 0 || TerminationSignals::arrived();
 }
 
 bool Prompt::isAsking()

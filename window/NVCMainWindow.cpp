@@ -250,7 +250,7 @@ void NVCMainWindow::endAfterQuestions()
 
 void NVCMainWindow::warn(const QString &title, const QString &text)
 {
-    if (endingOnSignal)
+    if (endingOnSignal || Prompt::isEnding())
         qCWarning(lcWindow).noquote() << title << text;
     else
         Prompt::warning(this, title, text);

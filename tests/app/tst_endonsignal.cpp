@@ -1,4 +1,5 @@
 #include "FakePrompt.h"
+#include "FullDisk.h"
 #include "ProgramStart.h"
 #include "QueuedKeys.h"
 #include "SimulatedCaptureScope.h"
@@ -7,6 +8,7 @@
 
 #include "app/BrelvantaResources.h"
 #include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaVideoWrite.h"
 #include "formats/PictureFile.h"
 #include "items/MeasurementAction.h"
 #include "library/BrelvantaCopierWorker.h"
@@ -180,6 +182,8 @@ public:
     }
 
     MainWindowCameraControls &window() { return *m_window; }
+    // Kept while a case's saves should find the disk full.
+    std::unique_ptr<FullDisk> fullDisk;
 
     // The user's step in the open dialog: the plain picture's name, then Enter.
     static void typeThePicture(QWidget *modal, const QString &name)
@@ -230,6 +234,7 @@ private slots:
     void cleanup()
     {
         BrelvantaCopierWorker::setChunkHook({});
+        fullDisk.reset();
         Prompt::setHandler(m_prompt.get());
         m_signals.reset();
         m_window.reset();
@@ -310,7 +315,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([this] { return m_window->videoView->getMeasuredFps() >= 5; }, 10000));
         m_window->captureBar->recordVideoButton->setChecked(true);
         QVERIFY(m_window->videoView->isRecording());
-        QTest::qWait(2000);
+        // Some frames in the file: a recording with none leaves no file.
+        BrelvantaVideoWrite *writer = m_window->videoView->videoRecorder();
+        QVERIFY(writer);
+        QVERIFY(QTest::qWaitFor([writer] { return writer->framesWritten() >= 10; }, 30000));
         QCOMPARE(::kill(::getpid(), SIGTERM), 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_window->closing && !m_window->videoView->isRecording(), 10000);
         QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
@@ -494,6 +502,67 @@ private slots:
             QCOMPARE(QDir(m_env->home()).entryList({QStringLiteral("copy.avi*")}, QDir::Files | QDir::Hidden),
                      QStringList());
         }
+    }
+
+    // A job that ends after the signal came shows no box, though the window
+    // has not taken the signal up yet (its notifier is held here, as a busy
+    // window thread holds it): a copy done, a save that failed, a picture
+    // that could not be read. A box shown any way, through the program's
+    // prompts or around them, fails the case.
+    void noJobBoxOnceTheEndBegan_data()
+    {
+        QTest::addColumn<Command>("startJob");
+        QTest::addColumn<Command>("waitForItsEnd");
+        QTest::newRow("a copy done") << Command([](TestEndOnSignal &t) { t.startHeldCopy(); })
+                                     << Command([](TestEndOnSignal &t) {
+                                            QTRY_VERIFY_WITH_TIMEOUT(t.window().runningCopies().isEmpty(), 30000);
+                                        });
+        QTest::newRow("a save that failed") << Command([](TestEndOnSignal &t) {
+            t.fullDisk = std::make_unique<FullDisk>(0);
+            QTest::keyClick(&t.window(), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(!t.window().runningSaves().isEmpty());
+        }) << Command([](TestEndOnSignal &t) {
+            QTRY_VERIFY_WITH_TIMEOUT(t.window().runningSaves().isEmpty(), 30000);
+            QVERIFY(!t.window().lastWriteError.isEmpty());
+        });
+        QTest::newRow("a picture that could not be read") << Command([](TestEndOnSignal &t) {
+            const QString bad = t.window().currentFolder + QStringLiteral("broken.png");
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(4096, 'x'));
+            file.close();
+            t.m_prompt->files.enqueue(bad);
+            QTest::keyClick(&t.window(), Qt::Key_O, Qt::ControlModifier);
+            QVERIFY(t.window().pictureLoading);
+        }) << Command([](TestEndOnSignal &t) {
+            QTRY_VERIFY_WITH_TIMEOUT(!t.window().pictureLoading, 30000);
+        });
+    }
+
+    void noJobBoxOnceTheEndBegan()
+    {
+        QFETCH(Command, startJob);
+        QFETCH(Command, waitForItsEnd);
+        QVERIFY(start());
+        QTest::mouseClick(m_window->captureBar->playPauseButton, Qt::LeftButton);
+        m_signals->setListening(false);
+        startJob(*this);
+        if (QTest::currentTestFailed())
+            return;
+        ShownWindows after;
+        after.watching = true;
+        QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        waitForItsEnd(*this);
+        if (QTest::currentTestFailed())
+            return;
+        // Its end has been taken up: what it would have said, it said by now.
+        QTest::qWait(100);
+        QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+        QVERIFY2(after.shown.isEmpty(), qPrintable(after.shown.join(QStringLiteral(", "))));
+        fullDisk.reset();
+        m_signals->setListening(true);
+        QTRY_VERIFY(m_window->closing);
+        QVERIFY(!m_window->isVisible());
     }
 
     // A question answered Cancel leaves everything as before it: closing

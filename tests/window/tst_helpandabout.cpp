@@ -65,13 +65,20 @@ private:
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<MainWindowCameraControls> m_window;
 
+    // Made for the cases that use it: a whole window takes seconds on a busy machine.
+    MainWindowCameraControls &window()
+    {
+        if (!m_window)
+            m_window = std::make_unique<MainWindowCameraControls>();
+        return *m_window;
+    }
+
 private slots:
     void initTestCase() { initBrelvantaResources(); }
 
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        m_window = std::make_unique<MainWindowCameraControls>();
     }
 
     void cleanup()
@@ -100,7 +107,7 @@ private slots:
         QFETCH(QString, topic);
         RecordingViewer viewer;
         FakePrompt prompt;
-        command(*m_window);
+        command(window());
         QCOMPARE(viewer.references,
                  QStringList{QCoreApplication::applicationDirPath() + "/ZELHelp.chm::/" + topic});
         QVERIFY(prompt.messages.isEmpty());
@@ -195,10 +202,12 @@ private slots:
         QVERIFY2(asking.rect().contains(notice->geometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(notice->x()).arg(notice->y()).arg(notice->width()).arg(notice->height())));
         QVERIFY(notice->text().contains(topic));
-        QTRY_VERIFY(QFile::exists(opened));
-        QFile noted(opened);
-        QVERIFY(noted.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(noted.readAll()), page);
+        // The shell makes the file before it writes the name into it.
+        const auto noted = [&opened] {
+            QFile file(opened);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_COMPARE(noted(), page);
         if (openerExit == 0) {
             QTest::qWait(100);
             QVERIFY(prompt.messages.isEmpty());
@@ -219,7 +228,7 @@ private slots:
 
     void aboutBox()
     {
-        m_window->initializeBrelvantaSoftware();
+        window().initializeBrelvantaSoftware();
         QVERIFY(m_window->aboutWindow);
         QCOMPARE(m_window->aboutWindow->windowTitle(), QStringLiteral("About Brelvanta"));
         m_window->ui->actionAbout->trigger();
@@ -240,7 +249,7 @@ private slots:
 
     void licenceWindowsAreIndependentAndCloseTheAboutBox()
     {
-        m_window->initializeBrelvantaSoftware();
+        window().initializeBrelvantaSoftware();
         m_window->brelvantaAboutClicked();
         FakePrompt prompt;
         QList<QPointer<QDialog>> shown;

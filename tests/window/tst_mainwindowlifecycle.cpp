@@ -37,6 +37,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -471,11 +472,13 @@ private slots:
         }
         const QString target = env.root() + QStringLiteral("/target/");
         QVERIFY(QDir().mkpath(target));
-        // A copy of sixteen chunks, each held a moment: it runs through the questions.
+        // A copy of sixteen chunks, each held a moment until the questions are answered: it runs through them.
         QSemaphore reached;
-        BrelvantaCopierWorker::setChunkHook([&reached] {
+        std::atomic<bool> held{true};
+        BrelvantaCopierWorker::setChunkHook([&reached, &held] {
             reached.release();
-            QThread::msleep(200);
+            if (held)
+                QThread::msleep(200);
         });
         const qint64 size = 16 << 20;
         const QString video = QStringLiteral("V31052017_142305.avi");
@@ -518,9 +521,12 @@ private slots:
         });
         QTimer::singleShot(0, w.get(), [&w] {
             w->ui->actionPreferences->trigger();
-            QTimer::singleShot(1000, w.get(), [] { QCoreApplication::exit(-1); });
+            // The restart is decided and under way before the command returns; without it the loop ends here.
+            if (!w->findChild<QLabel *>(QStringLiteral("restartNotice")))
+                QCoreApplication::exit(-1);
         });
         const int code = qApp->exec();
+        held = false;
         BrelvantaCopierWorker::setChunkHook({});
         const bool restarted = question.isEmpty() || answer == QMessageBox::Ok;
         QCOMPARE(code, restarted ? int(RestartExitCode) : -1);
@@ -588,9 +594,11 @@ private slots:
             QVERIFY(file.resize(size));
         }
         QSemaphore reached;
-        BrelvantaCopierWorker::setChunkHook([&reached] {
+        std::atomic<bool> held{true};
+        BrelvantaCopierWorker::setChunkHook([&reached, &held] {
             reached.release();
-            QThread::msleep(200);
+            if (held)
+                QThread::msleep(200);
         });
         w->picturesWidget->pasteInto(target, {folder + video}, false);
         QVERIFY(reached.tryAcquire(1, 10000));
@@ -621,6 +629,8 @@ private slots:
             QCOMPARE(asked, (QStringList{QStringLiteral("A copy is still running:"),
                                          QStringLiteral("A file is still being written:")}));
             QVERIFY(!w->runningCopies().isEmpty());
+            // Answered: the rest of the copy runs unheld.
+            held = false;
             disk.go.release();
             QTRY_VERIFY(w->runningSaves().isEmpty());
         }

@@ -2,6 +2,7 @@
 // BackgroundJobs, and the check names this file for each kind.
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent>
 
 #include <thread>
@@ -18,4 +19,11 @@ void startsDirectly(QThread *thread, const QList<int> &values)
     thread->start();
     QtConcurrent::run([] { return 1; }).waitForFinished();
     QtConcurrent::mapped(values, plusOne).waitForFinished();
+}
+
+// Started by name: no symbol of a start in the object.
+void startsByName(QThread *thread, QTimer *timer)
+{
+    QMetaObject::invokeMethod(thread, "start");
+    QObject::connect(timer, SIGNAL(timeout()), thread, SLOT(start()));
 }

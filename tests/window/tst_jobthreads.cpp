@@ -1,0 +1,261 @@
+#include "DxfFixtures.h"
+#include "FakePrompt.h"
+#include "ProgramStart.h"
+#include "SimulatedCaptureScope.h"
+#include "TestEnvironment.h"
+#include "ThreadAudit.h"
+
+#include "app/BrelvantaResources.h"
+#include "capture/BrelvantaVideoView.h"
+#include "dxf/DxfWindow.h"
+#include "library/BrelvantaCopierWorker.h"
+#include "library/PicturesWidget.h"
+#include "platform/BackgroundJobs.h"
+#include "window/CameraCaptureBox.h"
+#include "window/FullVersionMenu.h"
+#include "window/MainWindowCameraControls.h"
+#include "widgets/VereviduZiveziv.h"
+
+#include <QImage>
+#include <QMetaObject>
+#include <QMutex>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <QToolButton>
+#include <QTimer>
+#include <QtConcurrent>
+
+#include <functional>
+#include <memory>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+// Holds whatever runs it until let go.
+struct Gate
+{
+    QSemaphore open;
+    void pass() { open.acquire(); }
+    void release() { open.release(1000); }
+};
+
+// A way of starting a thread: started holding at the gate; what lets it end.
+using Starting = std::function<std::function<void()>(Gate &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Starting)
+
+// Every thread the program has at work is a job it registered, or one that
+// Qt or a library makes for itself, named in the audit's list.
+class TestJobThreads : public QObject
+{
+    Q_OBJECT
+
+    static bool jobAtWork(const QString &name)
+    {
+        for (const BackgroundJobs::Thread &thread : BackgroundJobs::threads()) {
+            if (thread.job == name)
+                return true;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ThreadAudit::acceptPresent();
+        initBrelvantaResources();
+    }
+
+    // The audit on each way of starting a thread around the jobs: it names
+    // the thread; the same work started as a job it lets pass.
+    void theAuditNamesAThreadStartedAroundTheJobs_data()
+    {
+        QTest::addColumn<Starting>("starting");
+        QTest::addColumn<bool>("job");
+        QTest::newRow("std::thread") << Starting([](Gate &gate) -> std::function<void()> {
+            auto thread = std::make_shared<std::thread>([&gate] { gate.pass(); });
+            return [thread] { thread->join(); };
+        }) << false;
+        QTest::newRow("pthread_create") << Starting([](Gate &gate) -> std::function<void()> {
+            auto thread = std::make_shared<pthread_t>();
+            pthread_create(
+                thread.get(), nullptr,
+                [](void *raw) -> void * {
+                    static_cast<Gate *>(raw)->pass();
+                    return nullptr;
+                },
+                &gate);
+            return [thread] { pthread_join(*thread, nullptr); };
+        }) << false;
+        // Started by name, as a meta-call or a connection of strings would.
+        QTest::newRow("QThread started by name") << Starting([](Gate &gate) -> std::function<void()> {
+            auto *thread = QThread::create([&gate] { gate.pass(); });
+            QMetaObject::invokeMethod(thread, "start");
+            return [thread] {
+                thread->wait();
+                delete thread;
+            };
+        }) << false;
+        QTest::newRow("QThread started by a timer's signal") << Starting([](Gate &gate) -> std::function<void()> {
+            auto *thread = QThread::create([&gate] { gate.pass(); });
+            auto *timer = new QTimer;
+            timer->setSingleShot(true);
+            QObject::connect(timer, SIGNAL(timeout()), thread, SLOT(start()));
+            timer->start(0);
+            return [thread, timer] {
+                thread->wait();
+                delete thread;
+                delete timer;
+            };
+        }) << false;
+        QTest::newRow("Qt's pool") << Starting([](Gate &gate) -> std::function<void()> {
+            QThreadPool::globalInstance()->start([&gate] { gate.pass(); });
+            return [] { QThreadPool::globalInstance()->waitForDone(); };
+        }) << false;
+        QTest::newRow("QtConcurrent::run") << Starting([](Gate &gate) -> std::function<void()> {
+            auto future = std::make_shared<QFuture<void>>(QtConcurrent::run([&gate] { gate.pass(); }));
+            return [future] { future->waitForFinished(); };
+        }) << false;
+        QTest::newRow("a pool of its own") << Starting([](Gate &gate) -> std::function<void()> {
+            auto pool = std::make_shared<QThreadPool>();
+            pool->start([&gate] { gate.pass(); });
+            return [pool] { pool->waitForDone(); };
+        }) << false;
+        QTest::newRow("a job on Qt's pool") << Starting([](Gate &gate) -> std::function<void()> {
+            BackgroundJobs::Stop stop;
+            auto future = std::make_shared<QFuture<void>>(BackgroundJobs::run("held", stop, [&gate] { gate.pass(); }));
+            return [future] { future->waitForFinished(); };
+        }) << true;
+        QTest::newRow("a job's thread") << Starting([](Gate &gate) -> std::function<void()> {
+            auto thread = std::make_shared<std::thread>(
+                BackgroundJobs::thread("held", [&gate] { gate.release(); }, [&gate] { gate.pass(); }));
+            return [thread] { thread->join(); };
+        }) << true;
+        QTest::newRow("a job's QThread") << Starting([](Gate &gate) -> std::function<void()> {
+            auto *thread = QThread::create([&gate] { gate.pass(); });
+            BackgroundJobs::start("held", thread, [&gate] { gate.release(); });
+            return [thread] {
+                thread->wait();
+                delete thread;
+            };
+        }) << true;
+    }
+
+    void theAuditNamesAThreadStartedAroundTheJobs()
+    {
+        QFETCH(Starting, starting);
+        QFETCH(bool, job);
+        // Qt's pool lets its threads go once idle: one left by a case is gone before the next.
+        QThreadPool *pool = QThreadPool::globalInstance();
+        const int expiry = pool->expiryTimeout();
+        pool->setExpiryTimeout(0);
+        const auto restore = qScopeGuard([pool, expiry] { pool->setExpiryTimeout(expiry); });
+        QTRY_VERIFY2(ThreadAudit::unexplained().isEmpty(), qPrintable(ThreadAudit::unexplained().join(QLatin1Char('\n'))));
+        Gate gate;
+        const std::function<void()> end = starting(gate);
+        QStringList found;
+        if (job) {
+            QTRY_VERIFY(jobAtWork(QStringLiteral("held")));
+            found = ThreadAudit::unexplained();
+        } else {
+            QTRY_VERIFY((found = ThreadAudit::unexplained()).size() > 0);
+        }
+        gate.release();
+        end();
+        if (job)
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+
+    // The window's commands that start work, each looked at while it runs.
+    void everyThreadAtWorkIsAJob()
+    {
+        TestEnvironment env;
+        FakePrompt prompt;
+        SimulatedCaptureScope devices(QStringLiteral("Scope=640x480"), QString());
+        std::unique_ptr<MainWindowCameraControls> window;
+        QVERIFY(ProgramStart::startLive(window, ProgramStart::Shown::Active));
+        ThreadAudit audit;
+        audit.start();
+        const auto finish = qScopeGuard([&] {
+            BrelvantaCopierWorker::setChunkHook({});
+            audit.stop();
+        });
+
+        // Ctrl+S and a capture, each saved beside the window.
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(window->runningSaves().isEmpty());
+        QTest::mouseClick(window->captureBar->captureImageButton, Qt::LeftButton);
+        QTRY_VERIFY(window->runningSaves().isEmpty());
+
+        // A picture opened: read beside the window.
+        const QString picture = env.home() + QStringLiteral("/large.png");
+        QImage large(3000, 2000, QImage::Format_RGB32);
+        large.fill(Qt::darkCyan);
+        QVERIFY(large.save(picture));
+        prompt.files.enqueue(picture);
+        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->pictureLoading, 30000);
+        audit.look();
+
+        // A video copied, looked at from the copy's own thread too.
+        QFile video(window->currentFolder + QStringLiteral("V31052017_142305.avi"));
+        QVERIFY(video.open(QIODevice::WriteOnly));
+        video.write(QByteArray(3 << 20, 'v'));
+        video.close();
+        QStringList fromTheCopy;
+        int copyLooks = 0;
+        QMutex fromTheCopyLock;
+        BrelvantaCopierWorker::setChunkHook([&] {
+            const QStringList found = ThreadAudit::lastingUnexplained();
+            QMutexLocker locked(&fromTheCopyLock);
+            fromTheCopy << found;
+            ++copyLooks;
+        });
+        prompt.files.enqueue(env.home() + QStringLiteral("/copy.avi"));
+        emit window->picturesWidget->saveVideoAs(QStringLiteral("V31052017_142305.avi"));
+        QTRY_VERIFY(window->runningCopies().isEmpty());
+        BrelvantaCopierWorker::setChunkHook({});
+
+        // A second of recording.
+        QTRY_VERIFY_WITH_TIMEOUT(window->videoView->getMeasuredFps() >= 5, 10000);
+        window->captureBar->recordVideoButton->setChecked(true);
+        QVERIFY(window->videoView->isRecording());
+        QTest::qWait(1000);
+        window->captureBar->recordVideoButton->setChecked(false);
+        QTRY_VERIFY(!window->videoView->isRecording());
+
+        // A DXF drawing of many lines, read beside its window.
+        QByteArray lines;
+        for (int i = 0; i < 20000; ++i)
+            lines += DxfFixtures::line(i % 100, i / 100, i % 100 + 1, i / 100 + 1);
+        const QString drawing = DxfFixtures::write(env.home(), QStringLiteral("many.dxf"), DxfFixtures::drawing(lines));
+        QTest::mouseClick(window->toolPanel->dxfButton, Qt::LeftButton);
+        auto *dxf = qobject_cast<DxfWindow *>(window->dxfWindow);
+        QVERIFY(dxf);
+        prompt.files.enqueue(drawing);
+        QTest::mouseClick(dxf->openButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dxf->isReadingDrawing(), 60000);
+        audit.look();
+
+        audit.stop();
+        QVERIFY2(audit.found().isEmpty(), qPrintable(audit.found().join(QLatin1Char('\n'))));
+        QVERIFY2(fromTheCopy.isEmpty(), qPrintable(fromTheCopy.join(QLatin1Char('\n'))));
+        // The looks came while the work ran.
+        QVERIFY(copyLooks > 0);
+        for (const char *job : {"thumbnails", "video recording", "picture read", "DXF read"})
+            QVERIFY2(audit.jobsSeen().contains(QLatin1String(job)),
+                     qPrintable(QStringLiteral("%1 not seen at work; seen: %2").arg(job, audit.jobsSeen().join(", "))));
+        qInfo().noquote() << "Threads of Qt and the libraries seen:" << ThreadAudit::knownSeen().join(QStringLiteral(", "));
+        qInfo().noquote() << "Jobs seen at work:" << audit.jobsSeen().join(QStringLiteral(", "));
+        window.reset();
+    }
+};
+
+QTEST_MAIN(TestJobThreads)
+#include "tst_jobthreads.moc"

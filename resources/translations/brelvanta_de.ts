@@ -40,6 +40,22 @@
         <source>the file holds %1 of the %2 frames it declares</source>
         <translation>die Datei enthält %1 der %2 Bilder, die sie angibt</translation>
     </message>
+    <message>
+        <source>the file holds no frame</source>
+        <translation>die Datei enthält kein Bild</translation>
+    </message>
+    <message>
+        <source>the program ended first</source>
+        <translation>das Programm wurde vorher beendet</translation>
+    </message>
+    <message>
+        <source>the file has no video stream header</source>
+        <translation>die Datei hat keinen Kopf eines Videostroms</translation>
+    </message>
+    <message>
+        <source>the file has no index of its parts</source>
+        <translation>die Datei hat keinen Index ihrer Teile</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -860,6 +876,34 @@ Stop it and restart in the new language? It is not written, and a file of that n
 %1
 
 Sie beenden und in der neuen Sprache neu starten? Sie wird nicht geschrieben, und eine Datei dieses Namens behält ihren Inhalt. Abbrechen lässt sie zu Ende schreiben und behält die Sprache.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+The program goes on without the settings it holds, and writes nothing over it until it ends.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden: %2
+Das Programm läuft ohne die darin gespeicherten Einstellungen weiter und schreibt bis zu seinem Ende nichts darüber.</translation>
+    </message>
+    <message>
+        <source>A change of the settings file %1 was made without waiting for its lock: %2
+A change another running copy of the program makes at the same time may be lost. Further changes do not wait for it.</source>
+        <translation>Eine Änderung der Einstellungsdatei %1 wurde vorgenommen, ohne auf ihre Sperre zu warten: %2
+Eine Änderung, die eine andere laufende Instanz des Programms gleichzeitig vornimmt, kann verloren gehen. Weitere Änderungen warten nicht darauf.</translation>
+    </message>
+    <message>
+        <source>More settings files not named here: %1. The log names them.</source>
+        <translation>Weitere hier nicht genannte Einstellungsdateien: %1. Das Protokoll nennt sie.</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>Einstellungsdateien</translation>
+    </message>
+    <message>
+        <source>The copy ended before you answered, and is kept whole. Close again to exit.</source>
+        <translation>Die Kopie wurde beendet, bevor Sie geantwortet haben, und bleibt vollständig erhalten. Schließen Sie erneut, um das Programm zu beenden.</translation>
     </message>
 </context>
 <context>
@@ -1994,16 +2038,40 @@ Sie beenden und in der neuen Sprache neu starten? Sie wird nicht geschrieben, un
 <context>
     <name>DxfDrawingWriter</name>
     <message>
-        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
-        <translation>Das Speichern kann %1 nicht so übernehmen, wie die Datei geöffnet wurde (sie wurde seitdem geändert, verschoben oder entfernt, oder ihre Objekte haben kein Ende); es kann daher nicht behalten, was das Fenster nicht zeigt:</translation>
-    </message>
-    <message>
         <source>its entities %1;</source>
         <translation>ihre Objekte %1;</translation>
     </message>
     <message>
         <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
         <translation>ihre Ebenen, Einheiten, Version und weiteren Einstellungen. Die Zeichnung wird so gespeichert, wie dieses Fenster sie zeigt.</translation>
+    </message>
+    <message>
+        <source>%1 was changed, moved or removed since it was opened.</source>
+        <translation>%1 wurde seit dem Öffnen geändert, verschoben oder entfernt.</translation>
+    </message>
+    <message>
+        <source>The save can write neither in their own bytes nor as the window shows them these entities of %1:</source>
+        <translation>Das Speichern kann diese Objekte von %1 weder in ihren eigenen Bytes noch so, wie das Fenster sie zeigt, schreiben:</translation>
+    </message>
+    <message>
+        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
+        <translation>Das Speichern kann diese Objekte von %1 nicht in ihren eigenen Bytes verschieben oder umfärben (eine gegen die Zeichnung geneigte Ebene oder ein unlesbarer Punkt); es schreibt sie daher so, wie das Fenster sie zeigt:</translation>
+    </message>
+    <message>
+        <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
+        <translation>Das Speichern kann %1 nicht so kopieren, wie es geöffnet wurde, und kann daher nicht behalten, was das Fenster nicht zeigt:</translation>
+    </message>
+    <message>
+        <source>The ENTITIES section of %1 has no end (ENDSEC).</source>
+        <translation>Der Abschnitt ENTITIES von %1 hat kein Ende (ENDSEC).</translation>
+    </message>
+    <message>
+        <source>%1 holds no ENTITIES section to save into.</source>
+        <translation>%1 enthält keinen Abschnitt ENTITIES, in den gespeichert werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
+        <translation>%1 ist größer als 2 GiB, mehr als ein Speichern darüber kopieren kann.</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2385,10 @@ Möchten Sie wirklich schließen?</translation>
     <message>
         <source>Save it anyway?</source>
         <translation>Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>The save writes these entities of %1 as what the window shows of them, not as the file has them (a block reference as the lines it draws):</source>
+        <translation>Das Speichern schreibt diese Objekte von %1 so, wie das Fenster sie zeigt, nicht so, wie die Datei sie enthält (eine Blockreferenz als die Linien, die sie zeichnet):</translation>
     </message>
 </context>
 <context>
@@ -3655,6 +3727,14 @@ Die Aufnahme ist verloren; die unvollständige Datei wurde gelöscht.</translati
         <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
         <translation>Die Aufnahme hat ihre Zeitgrenze von %1 Minuten erreicht und wurde beendet.</translation>
     </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended. It has been mended and plays up to its last second recorded.</source>
+        <translation>Das Video „%1“ wurde beim letzten Beenden des Programms abgeschnitten. Es wurde repariert und spielt bis zu seiner letzten aufgenommenen Sekunde.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
+        <translation>Das Video „%1“ wurde beim letzten Beenden des Programms abgeschnitten und kann nicht repariert werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3796,6 +3876,10 @@ Das Bild wurde nicht gespeichert als
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>Das Bild konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Der Arbeitsspeicher reicht nicht für ein Bild von %1 x %2 Pixeln.</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4485,39 @@ Ja ersetzt sie. Nein speichert %2 ohne seine Messwerte und lässt %3 unveränder
         <translation>Klicken Sie
  auf ein Bild,
  um es einzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>sie konnte nur teilweise gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the copy it is read from could not be made: %1</source>
+        <translation>die Kopie, aus der sie gelesen wird, konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read whole, so nothing is written over it: %1</source>
+        <translation>sie konnte nicht vollständig gelesen werden, daher wird nichts darüber geschrieben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>sie konnte nur teilweise gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileLock</name>
+    <message>
+        <source>another running copy of the program holds its lock file %1.</source>
+        <translation>eine andere laufende Instanz des Programms hält ihre Sperrdatei %1.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made.</source>
+        <translation>ihre Sperrdatei %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>

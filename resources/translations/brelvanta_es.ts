@@ -40,6 +40,22 @@
         <source>the file holds %1 of the %2 frames it declares</source>
         <translation>el archivo contiene %1 de los %2 fotogramas que declara</translation>
     </message>
+    <message>
+        <source>the file holds no frame</source>
+        <translation>el archivo no contiene ningún fotograma</translation>
+    </message>
+    <message>
+        <source>the program ended first</source>
+        <translation>el programa terminó antes</translation>
+    </message>
+    <message>
+        <source>the file has no video stream header</source>
+        <translation>el archivo no tiene cabecera de flujo de vídeo</translation>
+    </message>
+    <message>
+        <source>the file has no index of its parts</source>
+        <translation>el archivo no tiene índice de sus partes</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -860,6 +876,34 @@ Stop it and restart in the new language? It is not written, and a file of that n
 %1
 
 ¿Detenerlo y reiniciar en el nuevo idioma? No se escribe, y un archivo con ese nombre conserva lo que tenía. Cancelar deja que termine y mantiene el idioma.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+The program goes on without the settings it holds, and writes nothing over it until it ends.</source>
+        <translation>No se pudo leer el archivo de configuración %1: %2
+El programa continúa sin la configuración que contiene y no escribe nada encima hasta que termine.</translation>
+    </message>
+    <message>
+        <source>A change of the settings file %1 was made without waiting for its lock: %2
+A change another running copy of the program makes at the same time may be lost. Further changes do not wait for it.</source>
+        <translation>Se hizo un cambio en el archivo de configuración %1 sin esperar a su bloqueo: %2
+Un cambio que otra copia del programa en ejecución haga al mismo tiempo puede perderse. Los cambios siguientes no lo esperan.</translation>
+    </message>
+    <message>
+        <source>More settings files not named here: %1. The log names them.</source>
+        <translation>Más archivos de configuración no mencionados aquí: %1. El registro los nombra.</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>Archivos de configuración</translation>
+    </message>
+    <message>
+        <source>The copy ended before you answered, and is kept whole. Close again to exit.</source>
+        <translation>La copia terminó antes de que respondiera y se conserva completa. Cierre de nuevo para salir.</translation>
     </message>
 </context>
 <context>
@@ -1994,16 +2038,40 @@ Stop it and restart in the new language? It is not written, and a file of that n
 <context>
     <name>DxfDrawingWriter</name>
     <message>
-        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
-        <translation>El guardado no puede copiar %1 tal como se abrió (desde entonces se modificó, movió o eliminó, o sus entidades no tienen fin), así que no puede conservar lo que la ventana no muestra:</translation>
-    </message>
-    <message>
         <source>its entities %1;</source>
         <translation>sus entidades %1;</translation>
     </message>
     <message>
         <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
         <translation>sus capas, unidades, versión y demás ajustes. El dibujo se guarda tal como lo muestra esta ventana.</translation>
+    </message>
+    <message>
+        <source>%1 was changed, moved or removed since it was opened.</source>
+        <translation>%1 se ha modificado, movido o eliminado desde que se abrió.</translation>
+    </message>
+    <message>
+        <source>The save can write neither in their own bytes nor as the window shows them these entities of %1:</source>
+        <translation>El guardado no puede escribir estas entidades de %1 ni en sus propios bytes ni tal como la ventana las muestra:</translation>
+    </message>
+    <message>
+        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
+        <translation>El guardado no puede mover ni cambiar el color de estas entidades de %1 en sus propios bytes (un plano inclinado respecto al del dibujo, o un punto que no puede leer), así que las escribe tal como la ventana las muestra:</translation>
+    </message>
+    <message>
+        <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
+        <translation>El guardado no puede copiar %1 tal como se abrió, así que no puede conservar lo que la ventana no muestra:</translation>
+    </message>
+    <message>
+        <source>The ENTITIES section of %1 has no end (ENDSEC).</source>
+        <translation>La sección ENTITIES de %1 no tiene final (ENDSEC).</translation>
+    </message>
+    <message>
+        <source>%1 holds no ENTITIES section to save into.</source>
+        <translation>%1 no contiene ninguna sección ENTITIES en la que guardar.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
+        <translation>%1 supera los 2 GiB, más de lo que un guardado encima puede copiar.</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2385,10 @@ Are you sure you want to close?</source>
     <message>
         <source>Save it anyway?</source>
         <translation>¿Guardarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>The save writes these entities of %1 as what the window shows of them, not as the file has them (a block reference as the lines it draws):</source>
+        <translation>El guardado escribe estas entidades de %1 tal como las muestra la ventana, no como las tiene el archivo (una referencia de bloque como las líneas que dibuja):</translation>
     </message>
 </context>
 <context>
@@ -3655,6 +3727,14 @@ La grabación se ha perdido; se eliminó el archivo incompleto.</translation>
         <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
         <translation>La grabación ha alcanzado su límite de tiempo de %1 minutos y se ha detenido.</translation>
     </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended. It has been mended and plays up to its last second recorded.</source>
+        <translation>El vídeo «%1» quedó cortado cuando el programa terminó la última vez. Se ha reparado y se reproduce hasta su último segundo grabado.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
+        <translation>El vídeo «%1» quedó cortado cuando el programa terminó la última vez y no se puede reparar: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3796,6 +3876,10 @@ La imagen no se guardó como
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>No se pudo guardar la imagen: %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>No hay memoria suficiente para una imagen de %1 x %2 píxeles.</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4485,39 @@ Sí lo reemplaza. No guarda %2 sin sus mediciones y deja %3 como está. Cancelar
         <translation>Haga clic en
  una imagen
  para insertarla</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>solo se pudo leer en parte.</translation>
+    </message>
+    <message>
+        <source>the copy it is read from could not be made: %1</source>
+        <translation>no se pudo crear la copia desde la que se lee: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read whole, so nothing is written over it: %1</source>
+        <translation>no se pudo leer entero, así que no se escribe nada encima: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>solo se pudo leer en parte.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileLock</name>
+    <message>
+        <source>another running copy of the program holds its lock file %1.</source>
+        <translation>otra copia del programa en ejecución tiene su archivo de bloqueo %1.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made.</source>
+        <translation>no se puede crear su archivo de bloqueo %1.</translation>
     </message>
 </context>
 <context>

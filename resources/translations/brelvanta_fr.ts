@@ -40,6 +40,22 @@
         <source>the file holds %1 of the %2 frames it declares</source>
         <translation>le fichier contient %1 des %2 images qu&apos;il annonce</translation>
     </message>
+    <message>
+        <source>the file holds no frame</source>
+        <translation>le fichier ne contient aucune image</translation>
+    </message>
+    <message>
+        <source>the program ended first</source>
+        <translation>le programme s&apos;est terminé avant</translation>
+    </message>
+    <message>
+        <source>the file has no video stream header</source>
+        <translation>le fichier n&apos;a pas d&apos;en-tête de flux vidéo</translation>
+    </message>
+    <message>
+        <source>the file has no index of its parts</source>
+        <translation>le fichier n&apos;a pas d&apos;index de ses parties</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -860,6 +876,34 @@ Stop it and restart in the new language? It is not written, and a file of that n
 %1
 
 L&apos;arrêter et redémarrer dans la nouvelle langue ? Il n&apos;est pas écrit, et un fichier de ce nom garde ce qu&apos;il contenait. Annuler le laisse se terminer et garde la langue.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+The program goes on without the settings it holds, and writes nothing over it until it ends.</source>
+        <translation>Le fichier de paramètres %1 n&apos;a pas pu être lu : %2
+Le programme continue sans les paramètres qu&apos;il contient et n&apos;écrit rien par-dessus jusqu&apos;à sa fermeture.</translation>
+    </message>
+    <message>
+        <source>A change of the settings file %1 was made without waiting for its lock: %2
+A change another running copy of the program makes at the same time may be lost. Further changes do not wait for it.</source>
+        <translation>Une modification du fichier de paramètres %1 a été faite sans attendre son verrou : %2
+Une modification faite au même moment par une autre instance du programme peut être perdue. Les modifications suivantes ne l&apos;attendent plus.</translation>
+    </message>
+    <message>
+        <source>More settings files not named here: %1. The log names them.</source>
+        <translation>Autres fichiers de paramètres non nommés ici : %1. Le journal les nomme.</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>Fichiers de paramètres</translation>
+    </message>
+    <message>
+        <source>The copy ended before you answered, and is kept whole. Close again to exit.</source>
+        <translation>La copie s’est terminée avant votre réponse et est conservée entière. Fermez à nouveau pour quitter.</translation>
     </message>
 </context>
 <context>
@@ -1994,16 +2038,40 @@ L&apos;arrêter et redémarrer dans la nouvelle langue ? Il n&apos;est pas écri
 <context>
     <name>DxfDrawingWriter</name>
     <message>
-        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
-        <translation>L&apos;enregistrement ne peut pas recopier %1 tel qu&apos;il a été ouvert (il a été modifié, déplacé ou supprimé depuis, ou ses entités n&apos;ont pas de fin) ; il ne peut donc pas garder ce que la fenêtre n&apos;affiche pas :</translation>
-    </message>
-    <message>
         <source>its entities %1;</source>
         <translation>ses entités %1 ;</translation>
     </message>
     <message>
         <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
         <translation>ses calques, unités, version et autres réglages. Le dessin est enregistré tel que cette fenêtre l&apos;affiche.</translation>
+    </message>
+    <message>
+        <source>%1 was changed, moved or removed since it was opened.</source>
+        <translation>%1 a été modifié, déplacé ou supprimé depuis son ouverture.</translation>
+    </message>
+    <message>
+        <source>The save can write neither in their own bytes nor as the window shows them these entities of %1:</source>
+        <translation>L&apos;enregistrement ne peut écrire ces entités de %1 ni dans leurs propres octets ni telles que la fenêtre les montre :</translation>
+    </message>
+    <message>
+        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
+        <translation>L&apos;enregistrement ne peut pas déplacer ni recolorer ces entités de %1 dans leurs propres octets (un plan incliné par rapport à celui du dessin, ou un point illisible) ; il les écrit donc telles que la fenêtre les montre :</translation>
+    </message>
+    <message>
+        <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
+        <translation>L&apos;enregistrement ne peut pas copier %1 tel qu&apos;il a été ouvert ; il ne peut donc pas conserver ce que la fenêtre n&apos;affiche pas :</translation>
+    </message>
+    <message>
+        <source>The ENTITIES section of %1 has no end (ENDSEC).</source>
+        <translation>La section ENTITIES de %1 n&apos;a pas de fin (ENDSEC).</translation>
+    </message>
+    <message>
+        <source>%1 holds no ENTITIES section to save into.</source>
+        <translation>%1 ne contient aucune section ENTITIES dans laquelle enregistrer.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
+        <translation>%1 dépasse 2 Gio, plus que ce qu&apos;un enregistrement par-dessus peut copier.</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2385,10 @@ Voulez-vous vraiment fermer ?</translation>
     <message>
         <source>Save it anyway?</source>
         <translation>L&apos;enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>The save writes these entities of %1 as what the window shows of them, not as the file has them (a block reference as the lines it draws):</source>
+        <translation>L&apos;enregistrement écrit ces entités de %1 telles que la fenêtre les affiche, et non telles que le fichier les contient (une référence de bloc devient les lignes qu&apos;elle dessine) :</translation>
     </message>
 </context>
 <context>
@@ -3655,6 +3727,14 @@ L&apos;enregistrement est perdu ; le fichier incomplet a été supprimé.</trans
         <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
         <translation>L&apos;enregistrement a atteint sa durée limite de %1 minutes et s&apos;est arrêté.</translation>
     </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended. It has been mended and plays up to its last second recorded.</source>
+        <translation>La vidéo « %1 » a été interrompue lors de la dernière fermeture du programme. Elle a été réparée et se lit jusqu&apos;à sa dernière seconde enregistrée.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
+        <translation>La vidéo « %1 » a été interrompue lors de la dernière fermeture du programme et ne peut pas être réparée : %2</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3796,6 +3876,10 @@ L&apos;image n&apos;a pas été enregistrée sous
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>La mémoire est insuffisante pour une image de %1 x %2 pixels.</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4485,39 @@ Oui le remplace. Non enregistre %2 sans ses mesures et laisse %3 tel quel. Annul
         <translation>Cliquez sur
  une image
  pour l’insérer</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>il n&apos;a pu être lu qu&apos;en partie.</translation>
+    </message>
+    <message>
+        <source>the copy it is read from could not be made: %1</source>
+        <translation>la copie à partir de laquelle il est lu n&apos;a pas pu être créée : %1</translation>
+    </message>
+    <message>
+        <source>it could not be read whole, so nothing is written over it: %1</source>
+        <translation>il n&apos;a pas pu être lu en entier, rien n&apos;est donc écrit par-dessus : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>il n&apos;a pu être lu qu&apos;en partie.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileLock</name>
+    <message>
+        <source>another running copy of the program holds its lock file %1.</source>
+        <translation>une autre instance du programme en cours d&apos;exécution détient son fichier de verrou %1.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made.</source>
+        <translation>son fichier de verrou %1 ne peut pas être créé.</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,22 @@
         <source>the file holds %1 of the %2 frames it declares</source>
         <translation>файл содержит %1 из %2 заявленных в нём кадров</translation>
     </message>
+    <message>
+        <source>the file holds no frame</source>
+        <translation>в файле нет ни одного кадра</translation>
+    </message>
+    <message>
+        <source>the program ended first</source>
+        <translation>программа завершилась раньше</translation>
+    </message>
+    <message>
+        <source>the file has no video stream header</source>
+        <translation>в файле нет заголовка видеопотока</translation>
+    </message>
+    <message>
+        <source>the file has no index of its parts</source>
+        <translation>в файле нет индекса его частей</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -860,6 +876,34 @@ Stop it and restart in the new language? It is not written, and a file of that n
 %1
 
 Остановить его и перезапустить программу на новом языке? Он не будет записан, а файл с этим именем сохранит прежнее содержимое. «Отмена» даёт ему завершиться и сохраняет язык.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+The program goes on without the settings it holds, and writes nothing over it until it ends.</source>
+        <translation>Не удалось прочитать файл настроек %1: %2
+Программа продолжает работу без хранящихся в нём настроек и ничего не записывает поверх него до своего завершения.</translation>
+    </message>
+    <message>
+        <source>A change of the settings file %1 was made without waiting for its lock: %2
+A change another running copy of the program makes at the same time may be lost. Further changes do not wait for it.</source>
+        <translation>Изменение файла настроек %1 выполнено без ожидания его блокировки: %2
+Изменение, которое одновременно вносит другая запущенная копия программы, может быть потеряно. Дальнейшие изменения её не ждут.</translation>
+    </message>
+    <message>
+        <source>More settings files not named here: %1. The log names them.</source>
+        <translation>Другие файлы настроек, не названные здесь: %1. Они указаны в журнале.</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>Файлы настроек</translation>
+    </message>
+    <message>
+        <source>The copy ended before you answered, and is kept whole. Close again to exit.</source>
+        <translation>Копирование завершилось до вашего ответа и сохранено целиком. Закройте ещё раз, чтобы выйти.</translation>
     </message>
 </context>
 <context>
@@ -1994,16 +2038,40 @@ Stop it and restart in the new language? It is not written, and a file of that n
 <context>
     <name>DxfDrawingWriter</name>
     <message>
-        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
-        <translation>Сохранение не может перенести %1 в том виде, в каком он был открыт (с тех пор он изменён, перемещён или удалён, либо у его объектов нет конца), поэтому нельзя сохранить то, что окно не показывает:</translation>
-    </message>
-    <message>
         <source>its entities %1;</source>
         <translation>его объекты %1;</translation>
     </message>
     <message>
         <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
         <translation>его слои, единицы, версию и другие настройки. Чертёж сохраняется таким, каким его показывает это окно.</translation>
+    </message>
+    <message>
+        <source>%1 was changed, moved or removed since it was opened.</source>
+        <translation>Файл %1 был изменён, перемещён или удалён после открытия.</translation>
+    </message>
+    <message>
+        <source>The save can write neither in their own bytes nor as the window shows them these entities of %1:</source>
+        <translation>Сохранение не может записать эти объекты %1 ни в их собственных байтах, ни так, как их показывает окно:</translation>
+    </message>
+    <message>
+        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
+        <translation>Сохранение не может переместить или перекрасить эти объекты %1 в их собственных байтах (плоскость наклонена относительно плоскости чертежа или точка не читается), поэтому записывает их так, как их показывает окно:</translation>
+    </message>
+    <message>
+        <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
+        <translation>При сохранении нельзя скопировать %1 в том виде, в каком он был открыт, поэтому то, что окно не показывает, не сохранится:</translation>
+    </message>
+    <message>
+        <source>The ENTITIES section of %1 has no end (ENDSEC).</source>
+        <translation>У раздела ENTITIES в %1 нет конца (ENDSEC).</translation>
+    </message>
+    <message>
+        <source>%1 holds no ENTITIES section to save into.</source>
+        <translation>В %1 нет раздела ENTITIES, в который можно сохранить.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
+        <translation>%1 больше 2 ГиБ — это больше, чем может скопировать сохранение поверх него.</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2390,10 @@ Are you sure you want to close?</source>
     <message>
         <source>Save it anyway?</source>
         <translation>Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>The save writes these entities of %1 as what the window shows of them, not as the file has them (a block reference as the lines it draws):</source>
+        <translation>При сохранении эти объекты %1 записываются так, как их показывает окно, а не так, как они записаны в файле (ссылка на блок — как линии, которые она рисует):</translation>
     </message>
 </context>
 <context>
@@ -3660,6 +3732,14 @@ The recording is lost; the incomplete file was removed.</source>
         <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
         <translation>Запись достигла ограничения по времени в %1 мин и остановлена.</translation>
     </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended. It has been mended and plays up to its last second recorded.</source>
+        <translation>Видео «%1» было оборвано при последнем завершении программы. Оно восстановлено и воспроизводится до последней записанной секунды.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
+        <translation>Видео «%1» было оборвано при последнем завершении программы, и его нельзя восстановить: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3801,6 +3881,10 @@ The picture was not saved as
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>Не удалось сохранить изображение: %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Недостаточно памяти для изображения размером %1 x %2 пикселей.</translation>
     </message>
 </context>
 <context>
@@ -4406,6 +4490,39 @@ Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Can
         <translation>Щёлкните
  по снимку,
  чтобы вставить</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>его удалось прочитать лишь частично.</translation>
+    </message>
+    <message>
+        <source>the copy it is read from could not be made: %1</source>
+        <translation>не удалось создать копию, из которой он читается: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read whole, so nothing is written over it: %1</source>
+        <translation>его не удалось прочитать целиком, поэтому поверх него ничего не записывается: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>его удалось прочитать лишь частично.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileLock</name>
+    <message>
+        <source>another running copy of the program holds its lock file %1.</source>
+        <translation>другая запущенная копия программы удерживает его файл блокировки %1.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made.</source>
+        <translation>его файл блокировки %1 не может быть создан.</translation>
     </message>
 </context>
 <context>

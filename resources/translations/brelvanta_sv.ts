@@ -40,6 +40,22 @@
         <source>the file holds %1 of the %2 frames it declares</source>
         <translation>filen innehåller %1 av de %2 bildrutor den anger</translation>
     </message>
+    <message>
+        <source>the file holds no frame</source>
+        <translation>filen innehåller ingen bildruta</translation>
+    </message>
+    <message>
+        <source>the program ended first</source>
+        <translation>programmet avslutades först</translation>
+    </message>
+    <message>
+        <source>the file has no video stream header</source>
+        <translation>filen saknar huvud för videoström</translation>
+    </message>
+    <message>
+        <source>the file has no index of its parts</source>
+        <translation>filen saknar index över sina delar</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -860,6 +876,34 @@ Stop it and restart in the new language? It is not written, and a file of that n
 %1
 
 Stoppa den och starta om på det nya språket? Den skrivs inte, och en fil med det namnet behåller sitt innehåll. Avbryt låter den bli klar och behåller språket.</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+The program goes on without the settings it holds, and writes nothing over it until it ends.</source>
+        <translation>Inställningsfilen %1 kunde inte läsas: %2
+Programmet fortsätter utan inställningarna i den och skriver inget över den förrän det avslutas.</translation>
+    </message>
+    <message>
+        <source>A change of the settings file %1 was made without waiting for its lock: %2
+A change another running copy of the program makes at the same time may be lost. Further changes do not wait for it.</source>
+        <translation>En ändring av inställningsfilen %1 gjordes utan att vänta på dess lås: %2
+En ändring som en annan körande kopia av programmet gör samtidigt kan gå förlorad. Följande ändringar väntar inte på det.</translation>
+    </message>
+    <message>
+        <source>More settings files not named here: %1. The log names them.</source>
+        <translation>Fler inställningsfiler som inte nämns här: %1. Loggen nämner dem.</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>Inställningsfiler</translation>
+    </message>
+    <message>
+        <source>The copy ended before you answered, and is kept whole. Close again to exit.</source>
+        <translation>Kopieringen blev klar innan du svarade och behålls hel. Stäng igen för att avsluta.</translation>
     </message>
 </context>
 <context>
@@ -1994,16 +2038,40 @@ Stoppa den och starta om på det nya språket? Den skrivs inte, och en fil med d
 <context>
     <name>DxfDrawingWriter</name>
     <message>
-        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
-        <translation>Sparningen kan inte kopiera %1 som den öppnades (den har ändrats, flyttats eller tagits bort sedan dess, eller dess objekt saknar slut), så den kan inte behålla det som fönstret inte visar:</translation>
-    </message>
-    <message>
         <source>its entities %1;</source>
         <translation>dess objekt %1;</translation>
     </message>
     <message>
         <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
         <translation>dess lager, enheter, version och övriga inställningar. Ritningen sparas så som det här fönstret visar den.</translation>
+    </message>
+    <message>
+        <source>%1 was changed, moved or removed since it was opened.</source>
+        <translation>%1 har ändrats, flyttats eller tagits bort sedan den öppnades.</translation>
+    </message>
+    <message>
+        <source>The save can write neither in their own bytes nor as the window shows them these entities of %1:</source>
+        <translation>Sparandet kan varken skriva dessa entiteter i %1 i deras egna byte eller som fönstret visar dem:</translation>
+    </message>
+    <message>
+        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
+        <translation>Sparandet kan inte flytta eller färga om dessa entiteter i %1 i deras egna byte (ett plan som lutar mot ritningens, eller en punkt som inte kan läsas), så det skriver dem som fönstret visar dem:</translation>
+    </message>
+    <message>
+        <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
+        <translation>Sparningen kan inte kopiera %1 som den öppnades och kan därför inte behålla det som fönstret inte visar:</translation>
+    </message>
+    <message>
+        <source>The ENTITIES section of %1 has no end (ENDSEC).</source>
+        <translation>Avsnittet ENTITIES i %1 saknar slut (ENDSEC).</translation>
+    </message>
+    <message>
+        <source>%1 holds no ENTITIES section to save into.</source>
+        <translation>%1 innehåller inget ENTITIES-avsnitt att spara i.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
+        <translation>%1 är större än 2 GiB, mer än en sparning över den kan kopiera.</translation>
     </message>
 </context>
 <context>
@@ -2317,6 +2385,10 @@ Vill du verkligen stänga?</translation>
     <message>
         <source>Save it anyway?</source>
         <translation>Spara ändå?</translation>
+    </message>
+    <message>
+        <source>The save writes these entities of %1 as what the window shows of them, not as the file has them (a block reference as the lines it draws):</source>
+        <translation>Sparningen skriver dessa entiteter i %1 som fönstret visar dem, inte som filen har dem (en blockreferens som de linjer den ritar):</translation>
     </message>
 </context>
 <context>
@@ -3655,6 +3727,14 @@ Inspelningen är förlorad; den ofullständiga filen togs bort.</translation>
         <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
         <translation>Inspelningen har nått sin tidsgräns på %1 minuter och har stoppats.</translation>
     </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended. It has been mended and plays up to its last second recorded.</source>
+        <translation>Videon ”%1” avbröts när programmet senast avslutades. Den har reparerats och spelas upp till sin sista inspelade sekund.</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
+        <translation>Videon ”%1” avbröts när programmet senast avslutades och kan inte repareras: %2</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3796,6 +3876,10 @@ Bilden sparades inte som
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>Bilden kunde inte sparas: %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Det finns inte tillräckligt med minne för en bild på %1 x %2 pixlar.</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4485,39 @@ Ja ersätter den. Nej sparar %2 utan dess mätvärden och lämnar %3 som den är
         <translation>Klicka på
  en bild
  för att infoga</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>den kunde bara läsas delvis.</translation>
+    </message>
+    <message>
+        <source>the copy it is read from could not be made: %1</source>
+        <translation>kopian som den läses från kunde inte skapas: %1</translation>
+    </message>
+    <message>
+        <source>it could not be read whole, so nothing is written over it: %1</source>
+        <translation>den kunde inte läsas helt, så inget skrivs över den: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>den kunde bara läsas delvis.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileLock</name>
+    <message>
+        <source>another running copy of the program holds its lock file %1.</source>
+        <translation>en annan körande kopia av programmet håller dess låsfil %1.</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made.</source>
+        <translation>dess låsfil %1 kan inte skapas.</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,22 @@
         <source>the file holds %1 of the %2 frames it declares</source>
         <translation>文件包含其声明的 %2 帧中的 %1 帧</translation>
     </message>
+    <message>
+        <source>the file holds no frame</source>
+        <translation>文件中没有任何帧</translation>
+    </message>
+    <message>
+        <source>the program ended first</source>
+        <translation>程序先结束了</translation>
+    </message>
+    <message>
+        <source>the file has no video stream header</source>
+        <translation>文件没有视频流头</translation>
+    </message>
+    <message>
+        <source>the file has no index of its parts</source>
+        <translation>文件没有其各部分的索引</translation>
+    </message>
 </context>
 <context>
     <name>BrelvantaCameraPreferences</name>
@@ -860,6 +876,34 @@ Stop it and restart in the new language? It is not written, and a file of that n
 %1
 
 停止它并以新语言重新启动吗？该文件不会写入，同名文件保留原有内容。取消则让其完成并保留当前语言。</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>以及另外 %1 项</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2
+The program goes on without the settings it holds, and writes nothing over it until it ends.</source>
+        <translation>无法读取设置文件 %1：%2
+程序将在没有其中设置的情况下继续运行，并在退出前不会覆盖写入该文件。</translation>
+    </message>
+    <message>
+        <source>A change of the settings file %1 was made without waiting for its lock: %2
+A change another running copy of the program makes at the same time may be lost. Further changes do not wait for it.</source>
+        <translation>对设置文件 %1 的更改未等待其锁即已完成：%2
+程序的另一个正在运行的副本同时所做的更改可能会丢失。后续更改不再等待该锁。</translation>
+    </message>
+    <message>
+        <source>More settings files not named here: %1. The log names them.</source>
+        <translation>此处未列出的其他设置文件：%1。日志中列出了它们。</translation>
+    </message>
+    <message>
+        <source>Settings Files</source>
+        <translation>设置文件</translation>
+    </message>
+    <message>
+        <source>The copy ended before you answered, and is kept whole. Close again to exit.</source>
+        <translation>在您回答之前复制已完成，并已完整保留。请再次关闭以退出。</translation>
     </message>
 </context>
 <context>
@@ -1994,16 +2038,40 @@ Stop it and restart in the new language? It is not written, and a file of that n
 <context>
     <name>DxfDrawingWriter</name>
     <message>
-        <source>The save cannot copy %1 as it was opened (it was changed, moved or removed since, or its entities have no end), so it cannot keep what the window does not show:</source>
-        <translation>保存无法按打开时的样子复制 %1（此后它已被修改、移动或删除，或其对象没有结尾），因此无法保留窗口未显示的内容：</translation>
-    </message>
-    <message>
         <source>its entities %1;</source>
         <translation>其对象 %1；</translation>
     </message>
     <message>
         <source>its layers, units, version and other settings. The drawing is saved as this window shows it.</source>
         <translation>其图层、单位、版本及其他设置。图纸将按本窗口显示的样子保存。</translation>
+    </message>
+    <message>
+        <source>%1 was changed, moved or removed since it was opened.</source>
+        <translation>%1 自打开以来已被更改、移动或删除。</translation>
+    </message>
+    <message>
+        <source>The save can write neither in their own bytes nor as the window shows them these entities of %1:</source>
+        <translation>保存既无法以自身字节、也无法按窗口显示的样子写入 %1 中的这些实体：</translation>
+    </message>
+    <message>
+        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
+        <translation>保存无法在 %1 中这些实体自身的字节里移动或重新着色它们（平面与图纸的平面倾斜，或有无法读取的点），因此将按窗口显示的样子写入它们：</translation>
+    </message>
+    <message>
+        <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
+        <translation>保存无法按打开时的样子复制 %1，因此无法保留窗口未显示的内容：</translation>
+    </message>
+    <message>
+        <source>The ENTITIES section of %1 has no end (ENDSEC).</source>
+        <translation>%1 的 ENTITIES 段没有结尾（ENDSEC）。</translation>
+    </message>
+    <message>
+        <source>%1 holds no ENTITIES section to save into.</source>
+        <translation>%1 不含可保存到其中的 ENTITIES 段。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
+        <translation>%1 大于 2 GiB，超出覆盖保存所能复制的大小。</translation>
     </message>
 </context>
 <context>
@@ -2312,6 +2380,10 @@ Are you sure you want to close?</source>
     <message>
         <source>Save it anyway?</source>
         <translation>仍要保存吗？</translation>
+    </message>
+    <message>
+        <source>The save writes these entities of %1 as what the window shows of them, not as the file has them (a block reference as the lines it draws):</source>
+        <translation>保存会按窗口显示的样子写入 %1 的这些实体，而不是按文件中的原样（块参照写为它所绘制的线条）：</translation>
     </message>
 </context>
 <context>
@@ -3650,6 +3722,14 @@ The recording is lost; the incomplete file was removed.</source>
         <source>The recording has reached its time limit of %1 minutes and has stopped.</source>
         <translation>录制已达到 %1 分钟的时间限制，已停止。</translation>
     </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended. It has been mended and plays up to its last second recorded.</source>
+        <translation>视频“%1”在程序上次结束时被截断。它已被修复，可播放到最后录制的一秒。</translation>
+    </message>
+    <message>
+        <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
+        <translation>视频“%1”在程序上次结束时被截断，无法修复：%2</translation>
+    </message>
 </context>
 <context>
     <name>MainwindowMeasurements</name>
@@ -3791,6 +3871,10 @@ The picture was not saved as
     <message>
         <source>The picture could not be saved: %1</source>
         <translation>无法保存图片：%1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>内存不足，无法生成 %1 x %2 像素的图片。</translation>
     </message>
 </context>
 <context>
@@ -4396,6 +4480,39 @@ Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Can
         <translation>点击
  一张图片
  以插入</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>只能读取其中一部分。</translation>
+    </message>
+    <message>
+        <source>the copy it is read from could not be made: %1</source>
+        <translation>无法创建用于读取它的副本：%1</translation>
+    </message>
+    <message>
+        <source>it could not be read whole, so nothing is written over it: %1</source>
+        <translation>无法完整读取，因此不会覆盖写入：%1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileCheck</name>
+    <message>
+        <source>it could be read only in part.</source>
+        <translation>只能读取其中一部分。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFileLock</name>
+    <message>
+        <source>another running copy of the program holds its lock file %1.</source>
+        <translation>程序的另一个正在运行的副本持有其锁文件 %1。</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be made.</source>
+        <translation>无法创建其锁文件 %1。</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <csignal>
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <unistd.h>
 
@@ -162,6 +163,7 @@ public:
     QString plainPicture;
     // A copy of a video to the user's home, held chunk by chunk while it runs.
     QString copyDestination;
+    std::shared_ptr<std::atomic<bool>> copyLetGo = std::make_shared<std::atomic<bool>>(false);
 
     void startHeldCopy()
     {
@@ -171,8 +173,12 @@ public:
         video.close();
         copyDestination = m_env->home() + QStringLiteral("/copy.avi");
         auto reached = std::make_shared<QSemaphore>();
-        BrelvantaCopierWorker::setChunkHook([reached] {
+        // Held until the signal, so that the copy is still running however slow the machine.
+        const std::shared_ptr<std::atomic<bool>> letGo = copyLetGo;
+        BrelvantaCopierWorker::setChunkHook([reached, letGo] {
             reached->release();
+            for (int waited = 0; !letGo->load() && waited < 30000; waited += 5)
+                QThread::msleep(5);
             QThread::msleep(50);
         });
         m_prompt->files.enqueue(copyDestination);
@@ -233,7 +239,9 @@ private slots:
 
     void cleanup()
     {
+        copyLetGo->store(true);
         BrelvantaCopierWorker::setChunkHook({});
+        copyLetGo = std::make_shared<std::atomic<bool>>(false);
         fullDisk.reset();
         Prompt::setHandler(m_prompt.get());
         m_signals.reset();
@@ -460,6 +468,7 @@ private slots:
             signalledIn = described(modal);
             after.watching = true;
             QCOMPARE(::kill(::getpid(), signal), 0);
+            copyLetGo->store(true);
         });
         // A window the end leaves open is closed here, late, and the case fails.
         QStringList held;
@@ -552,6 +561,7 @@ private slots:
         ShownWindows after;
         after.watching = true;
         QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        copyLetGo->store(true);
         waitForItsEnd(*this);
         if (QTest::currentTestFailed())
             return;

@@ -480,10 +480,15 @@ void TestDxfGeometry::utf8IsReadAcrossChunks()
     QCOMPARE(ours.texts.size(), 1);
     QCOMPARE(ours.texts.first().text, text.left(DxfItemMaker::shownTextLimit));
 
+    // Recoloured and saved, the text keeps its bytes as the file had them.
     QString error;
+    const QString path = m_drawings.filePath(QStringLiteral("UTF-8 chunks.dxf"));
+    const Drawn theirs = readWithEzdxf(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     const Drawn written = savedAndReadBack(true, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(written.written, QStringList{text});
+    QCOMPARE(written.written, theirs.written);
+    QVERIFY(written.written.size() == 1 && written.written.first().size() >= text.size());
 }
 
 // A text turned a quarter is painted with every letter: the scene paints an

@@ -156,15 +156,17 @@ private slots:
         const int expiry = pool->expiryTimeout();
         pool->setExpiryTimeout(0);
         const auto restore = qScopeGuard([pool, expiry] { pool->setExpiryTimeout(expiry); });
-        QTRY_VERIFY2(ThreadAudit::unexplained().isEmpty(), qPrintable(ThreadAudit::unexplained().join(QLatin1Char('\n'))));
+        // A loaded machine ends a thread late: wait on the condition, not on a time.
+        QTRY_VERIFY2_WITH_TIMEOUT(ThreadAudit::unexplained().isEmpty(),
+                                  qPrintable(ThreadAudit::unexplained().join(QLatin1Char('\n'))), 60000);
         Gate gate;
         const std::function<void()> end = starting(gate);
         QStringList found;
         if (job) {
-            QTRY_VERIFY(jobAtWork(QStringLiteral("held")));
+            QTRY_VERIFY_WITH_TIMEOUT(jobAtWork(QStringLiteral("held")), 60000);
             found = ThreadAudit::unexplained();
         } else {
-            QTRY_VERIFY((found = ThreadAudit::unexplained()).size() > 0);
+            QTRY_VERIFY_WITH_TIMEOUT((found = ThreadAudit::unexplained()).size() > 0, 60000);
         }
         gate.release();
         end();

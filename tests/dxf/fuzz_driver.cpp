@@ -14,6 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
+extern "C" void fuzzTargetEnd();
 
 namespace {
 
@@ -93,7 +94,10 @@ int main(int argc, char **argv)
         QFile file(QString::fromLocal8Bit(argv[1]));
         file.open(QIODevice::ReadOnly);
         const QByteArray input = file.readAll();
-        return LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
+        const int result =
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
+        fuzzTargetEnd();
+        return result;
     }
     const QList<QByteArray> base = seeds();
     for (const QByteArray &seed : base)
@@ -108,6 +112,7 @@ int main(int argc, char **argv)
         }
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
     }
+    fuzzTargetEnd();
     std::printf("%d inputs, no fault\n", runs + int(base.size()));
     return 0;
 }

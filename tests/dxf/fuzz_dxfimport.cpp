@@ -15,6 +15,8 @@
 
 namespace {
 
+QApplication *application = nullptr;
+
 QTemporaryDir &folder()
 {
     static QTemporaryDir dir;
@@ -27,8 +29,17 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    static QApplication app(*argc, *argv);
+    // Made here, ended by fuzzTargetEnd: left to the exit handlers, it would
+    // be destroyed after the statics Qt's plugins made once it ran, and clean
+    // its thread's storage under their slots, since given to others.
+    application = new QApplication(*argc, *argv);
     return 0;
+}
+
+extern "C" void fuzzTargetEnd()
+{
+    delete application;
+    application = nullptr;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -90,8 +90,9 @@ bool readMark(int fd, const struct stat &folder, QSet<QByteArray> *made)
     if (::fstat(markFd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
         && status.st_nlink == 1 && status.st_size <= maxMarkBytes) {
         QFile file;
+        // What it holds, not the bound: a read of the bound takes that much memory first.
         if (file.open(markFd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-            bytes = file.read(maxMarkBytes);
+            bytes = file.read(status.st_size);
     }
     ::close(markFd);
     const QList<QByteArray> lines = bytes.split('\n');

@@ -80,14 +80,21 @@ private slots:
     void savingOverTheOpenedDrawingKeepsIt_data();
     void savingOverTheOpenedDrawingKeepsIt();
     void changedDrawingIsNamedBeforeItIsReplaced();
-    void savedEditKeepsWhatItDidNotChange_data();
-    void savedEditKeepsWhatItDidNotChange();
+    // One entry a version, so that a parallel run spreads the table.
+    void savedEditKeepsWhatItDidNotChangeInR12_data() { savedEditRows("R12"); }
+    void savedEditKeepsWhatItDidNotChangeInR12() { savedEditKeepsWhatItDidNotChange(); }
+    void savedEditKeepsWhatItDidNotChangeInR2000_data() { savedEditRows("R2000"); }
+    void savedEditKeepsWhatItDidNotChangeInR2000() { savedEditKeepsWhatItDidNotChange(); }
+    void savedEditKeepsWhatItDidNotChangeInR2018_data() { savedEditRows("R2018"); }
+    void savedEditKeepsWhatItDidNotChangeInR2018() { savedEditKeepsWhatItDidNotChange(); }
     void newEntityFitsTheFileAroundIt_data();
     void newEntityFitsTheFileAroundIt();
     void closeAsksAboutUnsavedEdits_data();
     void closeAsksAboutUnsavedEdits();
 
 private:
+    static void savedEditRows(const char *version);
+    void savedEditKeepsWhatItDidNotChange();
     DxfWindow *window() const { return m_window.get(); }
     QWidget *viewport() const { return m_window->view()->viewport(); }
     QPoint centre() const { return viewport()->rect().center(); }
@@ -1227,7 +1234,7 @@ void TestDxfEditing::changedDrawingIsNamedBeforeItIsReplaced()
     QVERIFY(!window()->hasUnsavedDrawing());
 }
 
-void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
+void TestDxfEditing::savedEditRows(const char *version)
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("kind");
@@ -1268,16 +1275,15 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange_data()
         // Its own bytes cannot say a move off its plane's axes; recoloured, they can.
         {"tilted MINSERT", "INSERT", 2, {187, -33.3}, {160, -52, 50, 34}, {10}, true, true, "in their own bytes"},
     };
-    for (const char *version : {"R12", "R2000", "R2018"}) {
-        for (const Kind &k : kinds) {
-            if (!k.r12 && QLatin1String(version) == QLatin1String("R12"))
-                continue; // R12 has no such entity
-            for (const char *edit : {"move", "recolour", "delete", "delete and undo"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(version, k.name, edit)))
-                    << version << k.kind << k.nth << k.pick * 3 << QRectF(k.box.topLeft() * 3, k.box.size() * 3)
-                    << k.drawn << k.points << edit
-                    << QString::fromLatin1(QLatin1String(edit) == QLatin1String("move") ? k.movedAsks : "");
-        }
+    for (const Kind &k : kinds) {
+        if (!k.r12 && QLatin1String(version) == QLatin1String("R12"))
+            continue; // R12 has no such entity
+        for (const char *edit : {"move", "recolour", "delete", "delete and undo"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(version), QLatin1String(k.name),
+                                                                  QLatin1String(edit))))
+                << QString::fromLatin1(version) << k.kind << k.nth << k.pick * 3
+                << QRectF(k.box.topLeft() * 3, k.box.size() * 3) << k.drawn << k.points << QString::fromLatin1(edit)
+                << QString::fromLatin1(QLatin1String(edit) == QLatin1String("move") ? k.movedAsks : "");
     }
 }
 

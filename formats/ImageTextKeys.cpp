@@ -127,8 +127,6 @@ bool isPngText(const char *type)
            || std::memcmp(type, "iTXt", 4) == 0;
 }
 
-// The bytes with the given ranges (in order and apart) left out; the same
-// bytes, not a copy, without any.
 // A copy of a large file takes seconds on a busy machine: made in pieces,
 // the stop of the reader's thread asked before each one.
 constexpr qsizetype copyPieceBytes = qsizetype(4) << 20;
@@ -146,7 +144,8 @@ bool appendStoppable(QByteArray &to, const char *from, qsizetype size)
     return true;
 }
 
-// The bytes without these ranges; empty once the stop is set.
+// The bytes with the given ranges (in order and apart) left out; the same
+// bytes, not a copy, without any; empty once the stop is set.
 QByteArray without(const QByteArray &bytes, const std::vector<std::pair<qsizetype, qsizetype>> &ranges)
 {
     if (ranges.empty())

@@ -116,6 +116,10 @@ DXFScene::~DXFScene()
     // they leave the scene: polish them first.
     if (m_innerScene)
         QCoreApplication::sendPostedEvents(m_innerScene, QEvent::MetaCall);
+    // A drawing given up while it was taken in is out of its scene, which
+    // would not take it along.
+    if (m_innerScene && m_group && !m_group->scene())
+        delete m_group;
     delete m_innerScene;
     m_group = nullptr;
     // The view is a window of its own to the application (a proxy takes

@@ -8,6 +8,7 @@
 #include "dxf/DxfFrameSink.h"
 #include "dxf/DxfImport.h"
 #include "dxf/DxfLog.h"
+#include "dxf/DxfQuestion.h"
 #include "dxf/DxfReading.h"
 
 #include <QElapsedTimer>
@@ -479,16 +480,17 @@ void DxfWindow::closeEvent(QCloseEvent *event)
 
 bool DxfWindow::hasUnsavedDrawing() const
 {
-    return m_handler && m_handler->history().changes() != m_savedChanges;
+    // Outlines found in the picture are in no file until saved, though no edit made them.
+    return m_handler && (m_handler->history().changes() != m_savedChanges || m_outlinesPlaced != m_savedOutlines);
 }
 
 bool DxfWindow::drawingMayBeClosed()
 {
     if (!hasUnsavedDrawing())
         return true;
-    return Prompt::warning(this, tr("Close DXF Edit and Overlay"),
-                           tr("Unsaved drawings will be erased.\nAre you sure you want to close?"),
-                           QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+    return DxfQuestion::agreed(this, QMessageBox::Warning, tr("Close DXF Edit and Overlay"),
+                               tr("Unsaved drawings will be erased.\nAre you sure you want to close?"),
+                               QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Cancel);
 }
 
 // ---------------------------------------------------------------------------
@@ -803,6 +805,7 @@ void DxfWindow::adoptOverlay(DXFSceneHandler *handler, const QString &label)
 {
     m_handler = handler;
     m_savedChanges = handler->history().changes();
+    m_savedOutlines = m_outlinesPlaced;
     fileLabel->setText(label);
     m_handler->setCalibration(m_unit, m_pixelSize);
     connect(m_handler, &DXFScene::changeCursor, this, &DxfWindow::updateCursor);
@@ -1009,13 +1012,8 @@ void DxfWindow::removeDXFFile()
 
 void DxfWindow::chooseDxfFile()
 {
-    if (m_handler && !m_handler->items().isEmpty()) {
-        if (Prompt::question(this, QStringLiteral("Brelvanta"),
-                             tr("All the unsaved drawings will be erased.\n"
-                                "Are you sure you want to choose another DXF drawing?"),
-                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
-            return;
-    }
+    if (!drawingMayBeReplaced())
+        return;
     QString start;
     {
         SettingsFile settings;
@@ -1036,15 +1034,13 @@ void DxfWindow::chooseDxfFile()
 
 bool DxfWindow::drawingMayBeReplaced()
 {
-    // A blank overlay that was never edited holds nothing to lose.
-    const bool holdsWork = m_handler && !m_handler->items().isEmpty() &&
-                           (!m_blankOverlay || m_handler->history().undoCount() > 0);
-    if (!holdsWork)
+    // A drawing as its file has it, or never edited, holds nothing to lose.
+    if (!hasUnsavedDrawing())
         return true;
-    return Prompt::question(this, QStringLiteral("Brelvanta"),
-                            tr("All the unsaved drawings will be erased.\n"
-                               "Are you sure you want to choose another DXF drawing?"),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+    return DxfQuestion::agreed(this, QMessageBox::Question, QStringLiteral("Brelvanta"),
+                               tr("All the unsaved drawings will be erased.\n"
+                                  "Are you sure you want to choose another DXF drawing?"),
+                               QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes);
 }
 
 void DxfWindow::autoThresholding()
@@ -1089,10 +1085,13 @@ void DxfWindow::updateDXFThresholding()
         watcher->deleteLater();
         if (run != m_edgeRun || !m_handler)
             return;
+        const QList<QPainterPath> outlines = watcher->result();
         m_handler->beginBulkAdd();
-        for (const QPainterPath &path : watcher->result())
+        for (const QPainterPath &path : outlines)
             m_handler->addOutlinePath(path);
         m_handler->endBulkAdd();
+        if (!outlines.isEmpty())
+            ++m_outlinesPlaced;
         if (automatic && m_edgeDialog) {
             SettingsFile settings;
             m_edgeDialog->setThresholdValues(settings.value(QStringLiteral("DXF/ManualFilterValue")).toInt(),
@@ -1114,8 +1113,9 @@ void DxfWindow::updateDXFThresholding()
 void DxfWindow::erase()
 {
     if (m_handler &&
-        Prompt::question(this, tr("Erase all!"), tr("Drawings will be erased! Are you sure you want to continue?"),
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        !DxfQuestion::agreed(this, QMessageBox::Question, tr("Erase all!"),
+                             tr("Drawings will be erased! Are you sure you want to continue?"), QMessageBox::Yes,
+                             QMessageBox::No, QMessageBox::Yes))
         return;
     removeDXFFile();
     addDummyDXF();
@@ -1181,8 +1181,8 @@ void DxfWindow::saveDrawing(const QString &path, const DxfDrawingWriter::Plan &p
                 .arg(QDir::toNativeSeparators(path)) +
             QLatin1Char(' ') + DxfImport::kindList(plan.changedKinds) + QStringLiteral("\n\n") +
             tr("Save it anyway?");
-        if (Prompt::question(this, tr("Save DXF File"), question, QMessageBox::Yes | QMessageBox::No,
-                             QMessageBox::No) != QMessageBox::Yes) {
+        if (!DxfQuestion::agreed(this, QMessageBox::Question, tr("Save DXF File"), question, QMessageBox::Yes,
+                                 QMessageBox::No, QMessageBox::No)) {
             emit drawingSaved(false);
             return;
         }
@@ -1193,8 +1193,9 @@ void DxfWindow::saveDrawing(const QString &path, const DxfDrawingWriter::Plan &p
 bool DxfWindow::askToWriteWhole(const QString &why)
 {
     const QString losses = DxfDrawingWriter(*m_handler).losses(why);
-    return Prompt::question(this, tr("Save DXF File"), losses + QStringLiteral("\n\n") + tr("Save it anyway?"),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    return DxfQuestion::agreed(this, QMessageBox::Question, tr("Save DXF File"),
+                               losses + QStringLiteral("\n\n") + tr("Save it anyway?"), QMessageBox::Yes,
+                               QMessageBox::No, QMessageBox::No);
 }
 
 void DxfWindow::startSave(const QString &path, const DxfDrawingWriter::Plan &plan)
@@ -1204,6 +1205,7 @@ void DxfWindow::startSave(const QString &path, const DxfDrawingWriter::Plan &pla
     // as long as they are big.
     const QPointer<DXFSceneHandler> overlay = m_handler;
     const int changes = m_handler->history().changes();
+    const int outlines = m_outlinesPlaced;
     const std::shared_ptr<const DxfSource> source = plan.source;
     const bool agreed = plan.rewritesAgreed;
     ++m_savesRunning;
@@ -1225,8 +1227,9 @@ void DxfWindow::startSave(const QString &path, const DxfDrawingWriter::Plan &pla
             // An edit the file's bytes cannot hold is never dropped: written otherwise, or not at all.
             const QString why = DxfDrawingWriter::unmovableReason(QDir::toNativeSeparators(source ? source->path : path),
                                                                   outcome.unmovable, false);
-            if (Prompt::question(this, tr("Save DXF File"), why + QStringLiteral("\n\n") + tr("Save it anyway?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes &&
+            if (DxfQuestion::agreed(this, QMessageBox::Question, tr("Save DXF File"),
+                                    why + QStringLiteral("\n\n") + tr("Save it anyway?"), QMessageBox::Yes,
+                                    QMessageBox::No, QMessageBox::No) &&
                 overlay) {
                 saveDrawing(path, DxfDrawingWriter(*overlay).plan(true));
                 return;
@@ -1244,6 +1247,7 @@ void DxfWindow::startSave(const QString &path, const DxfDrawingWriter::Plan &pla
             if (overlay->history().changes() == changes)
                 overlay->takeSavedFile(outcome.produced, outcome.saved);
             m_savedChanges = changes;
+            m_savedOutlines = outlines;
         }
         emit drawingSaved(outcome.ok);
     });

@@ -126,7 +126,8 @@ public slots:
     void updateLiveScene();
     // Closes as the window's own close does: asks first when the drawing holds unsaved edits.
     void closeWindow();
-    // The drawing was edited since it was opened, made or last saved as DXF.
+    // The drawing was edited, or outlined by edge detection, since it was
+    // opened, made or last saved as DXF.
     bool hasUnsavedDrawing() const;
     // Asks before unsaved edits are closed away; false: keep the window as it is.
     bool drawingMayBeClosed() override;
@@ -189,7 +190,7 @@ private:
     bool isPlaceholder() const;
     // The drawing scale of the fit, the slider at 100.
     void showFitted();
-    // Asks before a drawing that holds work is replaced.
+    // Asks before a drawing that holds unsaved work is replaced; false: keep it.
     bool drawingMayBeReplaced();
 
     // Writes a save of the drawing beside the window; tells its outcome.
@@ -224,6 +225,10 @@ private:
     bool m_fitWhenRead = false;
     // The overlay's count of changes when it was last saved as DXF.
     int m_savedChanges = 0;
+    // Edge detection runs whose outlines went into an overlay, and their
+    // count when the one shown was made or last saved as DXF.
+    int m_outlinesPlaced = 0;
+    int m_savedOutlines = 0;
     int m_savesRunning = 0;
     bool m_blankOverlay = false;
     DXFSceneHandler *m_handler = nullptr;

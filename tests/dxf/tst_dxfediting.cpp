@@ -15,8 +15,16 @@
 #include "dxf/DxfOverlayScene.h"
 #include "dxf/QDXFPolygonItem.h"
 #include "dxf/UndoFramework.h"
+#include "widgets/EarlyKeyGuard.h"
 
+#include <QApplication>
 #include <QGraphicsItemGroup>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWindow>
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -91,6 +99,10 @@ private slots:
     void newEntityFitsTheFileAroundIt();
     void closeAsksAboutUnsavedEdits_data();
     void closeAsksAboutUnsavedEdits();
+    void unsavedWorkIsAskedAboutBeforeItGoes_data();
+    void unsavedWorkIsAskedAboutBeforeItGoes();
+    void eraseQuestionsTakeNoKeyTypedBeforeThem_data();
+    void eraseQuestionsTakeNoKeyTypedBeforeThem();
 
 private:
     static void savedEditRows(const char *version);
@@ -114,6 +126,10 @@ private:
     QString openCopy(const QString &name);
     // The save button's F10, answered with path.
     void saveAs(const QString &path);
+    // Edge detection over a picture of a dark box, kept with its Done: true once outlined.
+    bool outline();
+    // A drawing written as given, opened through the window's open button.
+    bool open(const QString &name, const QByteArray &content);
 
     QTemporaryDir m_drawings;
     QTemporaryDir m_copies;
@@ -232,6 +248,39 @@ void TestDxfEditing::saveAs(const QString &path)
     m_prompt->files.enqueue(path);
     QTest::keyClick(window(), Qt::Key_F10);
     QTest::qWaitFor([this] { return !window()->isSavingDrawing(); }, 30000);
+}
+
+bool TestDxfEditing::outline()
+{
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor(220, 220, 220));
+    QPainter painter(&picture);
+    painter.fillRect(QRect(100, 100, 200, 120), QColor(20, 20, 20));
+    painter.end();
+    window()->changeScene(picture);
+    bool found = false;
+    m_prompt->dialogs.enqueue([&found, this](QDialog &dialog) {
+        found = QTest::qWaitFor([this] { return !window()->overlay()->items().isEmpty(); }, 30000);
+        dialog.findChild<QPushButton *>(QStringLiteral("processButton"))->click();
+        return dialog.result();
+    });
+    QTest::mouseClick(window()->edgeButton, Qt::LeftButton);
+    // Every run has ended and told the window.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    return found && !window()->overlay()->items().isEmpty();
+}
+
+bool TestDxfEditing::open(const QString &name, const QByteArray &content)
+{
+    const QString path = m_copies.filePath(name);
+    QFile::remove(path);
+    if (DxfFixtures::write(m_copies.path(), name, content).isEmpty())
+        return false;
+    m_prompt->files.enqueue(path);
+    QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    return QTest::qWaitFor([this] { return !window()->isReadingDrawing(); }, 30000) &&
+           window()->fileLabel->text() == path;
 }
 
 void TestDxfEditing::init()
@@ -1571,6 +1620,243 @@ void TestDxfEditing::closeAsksAboutUnsavedEdits()
         QVERIFY(line->isVisible());
         QVERIFY(window()->overlay()->items().contains(line));
         QVERIFY(window()->hasUnsavedDrawing());
+    }
+}
+
+void TestDxfEditing::unsavedWorkIsAskedAboutBeforeItGoes_data()
+{
+    QTest::addColumn<QString>("work"); // steps, in order
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("asked");
+    const struct
+    {
+        const char *work;
+        bool asked;
+    } works[] = {
+        {"outlines", true},
+        {"outlines, saved", false},
+        {"outlines, saved, outlines", true},
+        {"line", true},
+        {"line, saved", false},
+        {"line, saved, line", true},
+        {"opened", false},
+        {"opened, line, saved", false},
+    };
+    for (const char *command : {"Close", "Open DXF File", "Optical Edge Detection"}) {
+        for (const auto &row : works)
+            QTest::newRow(qPrintable(QStringLiteral("%1 after %2").arg(command, row.work)))
+                << QString(row.work) << QString(command) << row.asked;
+    }
+}
+
+// Whatever the window holds that no file has (outlines found in the picture,
+// a drawing edited) is asked about before a command lets it go, and only
+// then: right after a save, or with a drawing as its file has it, the
+// command goes ahead unasked. The question's refusal leaves everything as it was.
+void TestDxfEditing::unsavedWorkIsAskedAboutBeforeItGoes()
+{
+    QFETCH(QString, work);
+    QFETCH(QString, command);
+    QFETCH(bool, asked);
+    const QByteArray plain = DxfFixtures::drawing(DxfFixtures::line(1, 2, 30, 40, 1));
+    int step = 0;
+    for (const QString &part : work.split(QStringLiteral(", "))) {
+        ++step;
+        if (part == QLatin1String("outlines"))
+            QVERIFY(outline());
+        else if (part == QLatin1String("line"))
+            QVERIFY(draw(window()->lineButton, centre() + QPoint(0, 10 * step), centre() + QPoint(80, 10 * step)));
+        else if (part == QLatin1String("opened"))
+            QVERIFY(open(QStringLiteral("opened.dxf"), plain));
+        else if (part == QLatin1String("saved"))
+            saveAs(m_copies.filePath(QStringLiteral("saved.dxf")));
+    }
+    QVERIFY2(m_prompt->messages.isEmpty(), qPrintable(m_prompt->messages.value(0).text));
+    QCOMPARE(window()->hasUnsavedDrawing(), asked);
+    const QList<QGraphicsItem *> items = window()->overlay()->items();
+    const QString label = window()->fileLabel->text();
+    const int dialogs = m_prompt->dialogTitles.size();
+    const QString next = m_copies.filePath(QStringLiteral("next.dxf"));
+    QVERIFY(!DxfFixtures::write(m_copies.path(), QStringLiteral("next.dxf"), plain).isEmpty());
+    QSignalSpy closed(window(), &DxfWindow::destroySignal);
+    if (asked)
+        m_prompt->buttons.enqueue(command == QLatin1String("Close") ? QMessageBox::Cancel : QMessageBox::No);
+    if (command == QLatin1String("Close")) {
+        QTest::mouseClick(window()->closeButton, Qt::LeftButton);
+    } else if (command == QLatin1String("Open DXF File")) {
+        m_prompt->files.enqueue(next);
+        QTest::mouseClick(window()->openButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([this] { return !window()->isReadingDrawing(); }, 30000));
+    } else {
+        QTest::mouseClick(window()->edgeButton, Qt::LeftButton);
+    }
+    QCOMPARE(m_prompt->messages.size(), asked ? 1 : 0);
+    if (!asked) {
+        // The command went ahead.
+        if (command == QLatin1String("Close"))
+            QCOMPARE(closed.size(), 1);
+        else if (command == QLatin1String("Open DXF File"))
+            QCOMPARE(window()->fileLabel->text(), next);
+        else
+            QCOMPARE(m_prompt->dialogTitles.size(), dialogs + 1);
+        return;
+    }
+    QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("nsaved drawings will be erased")),
+             qPrintable(m_prompt->messages.first().text));
+    QCOMPARE(closed.size(), 0);
+    QVERIFY(window()->isVisible());
+    QCOMPARE(m_prompt->files.size(), command == QLatin1String("Open DXF File") ? 1 : 0);
+    QCOMPARE(m_prompt->dialogTitles.size(), dialogs);
+    QCOMPARE(window()->overlay()->items(), items);
+    for (QGraphicsItem *item : items)
+        QVERIFY(item->isVisible());
+    QCOMPARE(window()->fileLabel->text(), label);
+    QVERIFY(window()->hasUnsavedDrawing());
+}
+
+void TestDxfEditing::eraseQuestionsTakeNoKeyTypedBeforeThem_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("defaultErases"); // the question's default gives the line up
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("answered");
+    const struct
+    {
+        const char *command;
+        bool defaultErases;
+    } commands[] = {
+        {"Close", false},
+        {"Open DXF File", true},
+        {"Optical Edge Detection", true},
+        {"Delete All", true},
+        {"F10 over a drawing whose entities have no end", false},
+    };
+    const struct
+    {
+        const char *keys;
+        bool answered;
+    } typed[] = {
+        {"Return@0", false},
+        {"Space@0", false},
+        {"held Space@1000", false},
+        {"Return@1000", true},
+    };
+    for (const auto &command : commands) {
+        for (const auto &keys : typed)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(command.command, keys.keys)))
+                << QString(command.command) << command.defaultErases << QString(keys.keys) << keys.answered;
+    }
+}
+
+// The real question over the real window: a key pressed as it appears, or
+// held from before, was meant for the window and answers nothing; one
+// pressed once it has been seen gives its default answer.
+void TestDxfEditing::eraseQuestionsTakeNoKeyTypedBeforeThem()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, defaultErases);
+    QFETCH(QString, keys);
+    QFETCH(bool, answered);
+    const bool saving = command.startsWith(QLatin1String("F10"));
+    const QString path = m_copies.filePath(QStringLiteral("open.dxf"));
+    if (saving) {
+        const QByteArray unended = "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n5\n0\nEOF\n";
+        QVERIFY(open(QStringLiteral("open.dxf"), unended));
+    }
+    QGraphicsItem *line = draw(window()->lineButton, centre(), centre() + QPoint(80, 0));
+    QVERIFY(line);
+    QVERIFY(m_prompt->messages.isEmpty());
+    QFile file(path);
+    const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    const QString next = m_copies.filePath(QStringLiteral("next.dxf"));
+    QVERIFY(!DxfFixtures::write(m_copies.path(), QStringLiteral("next.dxf"),
+                                DxfFixtures::drawing(DxfFixtures::line(1, 2, 30, 40, 1)))
+                 .isEmpty());
+    m_prompt->files.enqueue(saving ? path : next);
+
+    // Messages as the program shows them; file dialogs and the rest still scripted.
+    struct ShownMessages : FakePrompt
+    {
+        Prompt::Handler *real = nullptr;
+        QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                            const QString &text, QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton) override
+        {
+            messages.append({icon, title, text, parent ? parent->window() : nullptr});
+            return real->message(icon, parent, title, text, buttons, defaultButton);
+        }
+    };
+    auto shown = std::make_unique<ShownMessages>();
+    shown->files = m_prompt->files;
+    m_prompt.reset();
+    Prompt::setHandler(nullptr);
+    shown->real = Prompt::handler();
+    Prompt::setHandler(shown.get());
+
+    qint64 now = 100000;
+    EarlyKeyGuard::setClock([&now] { return now; });
+    QPointer<QMessageBox> asked;
+    bool typed = false;
+    bool leftOpen = false;
+    QTimer typing;
+    connect(&typing, &QTimer::timeout, [&] {
+        asked = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!asked || typed || !asked->isVisible())
+            return;
+        typed = true;
+        QWindow *box = asked->windowHandle();
+        const bool held = keys.startsWith(QLatin1String("held "));
+        const QString key = keys.mid(held ? 5 : 0).section('@', 0, 0);
+        now += keys.section('@', 1).toInt();
+        const Qt::Key code = key == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return;
+        if (held) {
+            // The repeats of a key that went down before the box showed, then its release.
+            QWidget *focus = asked->focusWidget() ? asked->focusWidget() : asked.data();
+            for (int n = 0; n < 3; ++n) {
+                QKeyEvent repeat(QEvent::KeyPress, code, Qt::NoModifier, QStringLiteral(" "), true);
+                QApplication::sendEvent(focus, &repeat);
+            }
+            QTest::keyRelease(box, code);
+        } else {
+            QTest::keyClick(box, code);
+        }
+        // Left open by the keys: the user refuses it with the pointer.
+        leftOpen = asked && asked->isVisible();
+        if (leftOpen) {
+            QAbstractButton *refuse = asked->button(QMessageBox::Cancel) ? asked->button(QMessageBox::Cancel)
+                                                                          : asked->button(QMessageBox::No);
+            refuse->click();
+        }
+    });
+    typing.start(10);
+    if (command == QLatin1String("Close"))
+        QTest::mouseClick(window()->closeButton, Qt::LeftButton);
+    else if (command == QLatin1String("Open DXF File"))
+        QTest::mouseClick(window()->openButton, Qt::LeftButton);
+    else if (command == QLatin1String("Optical Edge Detection"))
+        QTest::mouseClick(window()->edgeButton, Qt::LeftButton);
+    else if (command == QLatin1String("Delete All"))
+        QTest::mouseClick(window()->eraseButton, Qt::LeftButton);
+    else
+        QTest::keyClick(window(), Qt::Key_F10);
+    QVERIFY(QTest::qWaitFor([this] { return !window()->isReadingDrawing() && !window()->isSavingDrawing(); }, 30000));
+    typing.stop();
+    EarlyKeyGuard::setClock({});
+    const int messages = shown->messages.size();
+    shown.reset();
+    m_prompt = std::make_unique<FakePrompt>();
+    QVERIFY(typed);
+    QCOMPARE(messages, 1);
+    QCOMPARE(leftOpen, !answered);
+    const bool erased = answered && defaultErases;
+    QCOMPARE(window()->overlay()->items().contains(line) && line->isVisible(), !erased);
+    QCOMPARE(window()->hasUnsavedDrawing(), !erased);
+    QCOMPARE(window()->isVisible(), true);
+    if (saving) {
+        // Refused either way: the file stays byte for byte.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 }
 

@@ -215,12 +215,22 @@ void TestDxfWindow::openDrawingThroughTheButton()
     // Opening is no edit: nothing to undo (the fit moved no item).
     QCOMPARE(window->overlay()->history().undoCount(), 0);
 
-    // With a drawing on screen the next open asks first; No keeps it.
+    // As its file has it, the drawing holds nothing to lose: the next open
+    // goes to the file dialog unasked (cancelled there), and it stays.
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    QVERIFY(m_prompt->messages.isEmpty());
+    QCOMPARE(window->fileLabel->text(), path);
+    // Once edited, the next open asks first; No keeps it, before any file is chosen.
+    window->moveItemsButton->toggle();
+    QTest::mouseClick(window->moveRightButton, Qt::LeftButton);
     m_prompt->buttons.enqueue(QMessageBox::No);
+    m_prompt->files.enqueue(path);
     QTest::mouseClick(window->openButton, Qt::LeftButton);
     waitForDrawing(window);
     QCOMPARE(m_prompt->messages.size(), 1);
+    QCOMPARE(m_prompt->files.size(), 1);
     QCOMPARE(window->fileLabel->text(), path);
+    QVERIFY(window->hasUnsavedDrawing());
 }
 
 void TestDxfWindow::openedDrawingIsFitted_data()
@@ -340,12 +350,11 @@ void TestDxfWindow::badFileKeepsTheDrawing()
     DXFSceneHandler *before = window->overlay();
 
     const QString bad = write(m_dir->path(), QStringLiteral("bad.dxf"), bytes);
-    m_prompt->buttons.enqueue(QMessageBox::Yes);
     m_prompt->files.enqueue(bad);
     QTest::mouseClick(window->openButton, Qt::LeftButton);
     waitForDrawing(window);
-    QCOMPARE(m_prompt->messages.size(), 2);
-    // Both over the DXF window, where the user clicked.
+    QCOMPARE(m_prompt->messages.size(), 1);
+    // Over the DXF window, where the user clicked.
     for (const FakePrompt::Message &shown : qAsConst(m_prompt->messages))
         QCOMPARE(shown.window.data(), static_cast<QWidget *>(window));
     QCOMPARE(m_prompt->messages.last().title, QStringLiteral("Read Error!"));
@@ -410,7 +419,6 @@ void TestDxfWindow::readingRunsBesideTheWindow()
     const QString big = write(m_dir->path(), QStringLiteral("big.dxf"), drawing(entities));
 
     QSignalSpy read(window, &DxfWindow::drawingRead);
-    m_prompt->buttons.enqueue(QMessageBox::Yes);
     m_prompt->files.enqueue(big);
     QTest::mouseClick(window->openButton, Qt::LeftButton);
     // The click is over while the file is being read.
@@ -431,8 +439,8 @@ void TestDxfWindow::readingRunsBesideTheWindow()
     QVERIFY(!window->isReadingDrawing());
     QCOMPARE(window->overlay(), before);
     QCOMPARE(window->fileLabel->text(), good);
-    // Only the question before the open: a Cancel is no failure to tell.
-    QCOMPARE(m_prompt->messages.size(), 1);
+    // A Cancel is no failure to tell.
+    QVERIFY(m_prompt->messages.isEmpty());
 }
 
 void TestDxfWindow::saveAsDxfOrPng_data()
@@ -766,6 +774,9 @@ void TestDxfWindow::edgeDetectionAsksBeforeReplacingADrawing()
     DxfWindow *window = makeWindow();
     const QString path = write(m_dir->path(), QStringLiteral("in.dxf"), drawing(line(1, 2, 30, 40, 1)));
     QVERIFY(openDrawing(window, path));
+    // Edited: the drawing holds work no file has.
+    window->moveItemsButton->toggle();
+    QTest::mouseClick(window->moveRightButton, Qt::LeftButton);
     m_prompt->buttons.enqueue(QMessageBox::No);
     QTest::mouseClick(window->edgeButton, Qt::LeftButton);
     QCOMPARE(m_prompt->messages.size(), 1);

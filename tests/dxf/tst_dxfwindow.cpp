@@ -12,6 +12,7 @@
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfFrameSink.h"
+#include "dxf/DxfOverlayScene.h"
 #include "dxf/DxfWindow.h"
 #include "formats/PictureFile.h"
 #include "platform/FileErrorText.h"
@@ -24,6 +25,9 @@
 #include <QDir>
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGraphicsItemGroup>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPainter>
@@ -69,6 +73,7 @@ private slots:
     void skippedEntitiesAreToldOnce();
     void countBeyondTheFileOpensTheDrawing();
     void readingRunsBesideTheWindow();
+    void cancelWhileTakenInFreesTheDrawing();
     void saveAsDxfOrPng_data();
     void saveAsDxfOrPng();
     void saveDialogNamesItsKindsInTheUsersLanguage();
@@ -440,6 +445,62 @@ void TestDxfWindow::readingRunsBesideTheWindow()
     QCOMPARE(window->overlay(), before);
     QCOMPARE(window->fileLabel->text(), good);
     // A Cancel is no failure to tell.
+    QVERIFY(m_prompt->messages.isEmpty());
+}
+
+// Cancel while the drawing read joins its overlay a slice at a time: what
+// had joined goes with it, once, and nothing of it stays in the window.
+void TestDxfWindow::cancelWhileTakenInFreesTheDrawing()
+{
+    DxfWindow *window = makeWindow();
+    const QString good = write(m_dir->path(), QStringLiteral("good.dxf"), drawing(line(0, 0, 200, 100, 1)));
+    QVERIFY(openDrawing(window, good));
+    DXFSceneHandler *before = window->overlay();
+    const int shown = window->imageScene()->items().size();
+    QByteArray entities;
+    for (int i = 0; i < 100000; ++i)
+        entities += line(i % 1000, i / 1000, i % 1000 + 1, i / 1000 + 1);
+    const QString big = write(m_dir->path(), QStringLiteral("big.dxf"), drawing(entities));
+
+    // Marks the drawing being taken in: its end is seen.
+    struct Probe : QGraphicsRectItem
+    {
+        int *ends;
+        explicit Probe(int *ends) : ends(ends) {}
+        ~Probe() override { ++*ends; }
+    };
+    int ends = 0;
+    int joined = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const auto progress = window->findChild<QProgressDialog *>();
+        // The overlay being made lies over the picture beside the one shown, out of sight.
+        QGraphicsItemGroup *group = nullptr;
+        for (QGraphicsItem *item : window->imageScene()->items()) {
+            const auto proxy = dynamic_cast<QGraphicsProxyWidget *>(item);
+            const auto view = proxy ? qobject_cast<QGraphicsView *>(proxy->widget()) : nullptr;
+            const auto scene = view ? qobject_cast<DxfOverlayScene *>(view->scene()) : nullptr;
+            if (scene && scene != window->overlay()->innerScene())
+                group = scene->drawingGroup();
+        }
+        if (!progress || !group || group->childItems().isEmpty())
+            return;
+        watch.stop();
+        joined = group->childItems().size();
+        (new Probe(&ends))->setParentItem(group);
+        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+    });
+    watch.start(0);
+    m_prompt->files.enqueue(big);
+    QTest::mouseClick(window->openButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isReadingDrawing(), 30000);
+    watch.stop();
+    QVERIFY2(joined > 0 && joined < 100000, qPrintable(QString::number(joined)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(ends, 1);
+    QCOMPARE(window->overlay(), before);
+    QCOMPARE(window->imageScene()->items().size(), shown);
+    QCOMPARE(window->fileLabel->text(), good);
     QVERIFY(m_prompt->messages.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/BrelvantaResources.h"
 #include "dxf/DXFImage.h"
+#include "dxf/DXFSceneHandler.h"
 #include "dxf/DxfWindow.h"
 #include "formats/PictureLoading.h"
 #include "platform/SettingsFile.h"
@@ -23,6 +24,9 @@
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QThreadPool>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressDialog>
@@ -153,6 +157,67 @@ private slots:
         // Frames keep coming after it has gone, into the main window again.
         QTest::qWait(100);
         QVERIFY(m_window->videoRunning);
+    }
+
+    void exitAsksAboutUnsavedOutlines_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("outlines, Cancel") << false << int(QMessageBox::Cancel) << true << false;
+        QTest::newRow("outlines, OK") << false << int(QMessageBox::Ok) << true << true;
+        QTest::newRow("outlines saved") << true << int(QMessageBox::Cancel) << false << true;
+    }
+
+    // Outlines found in the picture are in no file until saved: the
+    // program's exit asks about them as about any unsaved drawing, and
+    // Cancel keeps every window with the outlines as they were.
+    void exitAsksAboutUnsavedOutlines()
+    {
+        QFETCH(bool, saved);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, ended);
+        QPointer<DxfWindow> dxf = openFromToolPanel();
+        QVERIFY(dxf);
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(220, 220, 220));
+        QPainter painter(&picture);
+        painter.fillRect(QRect(100, 100, 200, 120), QColor(20, 20, 20));
+        painter.end();
+        dxf->changeScene(picture);
+        m_prompt->dialogs.enqueue([&dxf](QDialog &dialog) {
+            QTest::qWaitFor([&dxf] { return !dxf->overlay()->items().isEmpty(); }, 30000);
+            dialog.findChild<QPushButton *>(QStringLiteral("processButton"))->click();
+            return dialog.result();
+        });
+        QTest::mouseClick(dxf->edgeButton, Qt::LeftButton);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        const QList<QGraphicsItem *> outlines = dxf->overlay()->items();
+        QVERIFY(!outlines.isEmpty());
+        QTemporaryDir dir;
+        if (saved) {
+            m_prompt->files.enqueue(dir.filePath(QStringLiteral("outlines.dxf")));
+            QTest::keyClick(dxf.data(), Qt::Key_F10);
+            QTRY_VERIFY_WITH_TIMEOUT(!dxf->isSavingDrawing(), 30000);
+            QVERIFY(QFileInfo(dir.filePath(QStringLiteral("outlines.dxf"))).size() > 0);
+        }
+        QVERIFY(m_prompt->messages.isEmpty());
+        if (asked)
+            m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
+        m_window->close();
+        QCOMPARE(m_prompt->messages.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY(m_prompt->messages.first().text.contains(QStringLiteral("Unsaved drawings will be erased")));
+        QCOMPARE(m_window->closing, ended);
+        QCOMPARE(m_window->isVisible(), !ended);
+        if (!ended) {
+            QVERIFY(dxf && dxf->isVisible());
+            QCOMPARE(dxf->overlay()->items(), outlines);
+            QVERIFY(dxf->hasUnsavedDrawing());
+        }
     }
 
     // A shutdown or kill while the DXF window reads a large drawing the user

@@ -836,7 +836,6 @@ void DxfWindow::addDummyDXF()
 {
     if (m_handler)
         return;
-    m_blankOverlay = true;
     auto *handler = new DXFSceneHandler(m_imageScene, this);
     const QRectF sceneRect = m_imageScene->sceneRect();
     {
@@ -981,7 +980,6 @@ void DxfWindow::drawingTakenIn()
     dropDrawingReading();
     removeDXFFile();
     qCDebug(lcDxf) << "open: previous drawing removed";
-    m_blankOverlay = false;
     m_dxfPath = path;
     m_extents = extents;
     m_fittedScale = scale;

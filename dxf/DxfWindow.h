@@ -230,7 +230,6 @@ private:
     int m_outlinesPlaced = 0;
     int m_savedOutlines = 0;
     int m_savesRunning = 0;
-    bool m_blankOverlay = false;
     DXFSceneHandler *m_handler = nullptr;
     double m_drawingScale = 1.0;
     // The drawing scale that fits the drawing to the picture.

@@ -129,6 +129,7 @@ public:
     // camera is live again it goes on in the same file when the frames are
     // of its size, else it ends and says why.
     bool recordingThroughRestart = false;
+    qint64 recordingLostAtMs = -1; // of the recorder's clock
     void restartReturnedCamera();
     void settleRecordingThroughRestart();
     // Shown over the live picture for a while: the recording's news.

@@ -42,6 +42,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // The capture device: detection, choice, switching on and restarting
@@ -376,9 +377,12 @@ void MainWindowCameraControls::settleRecordingThroughRestart()
                   .arg(recorder->frameSize().height());
     else if (!recorder->pauseFits(recorder->now()))
         why = tr("the camera \"%1\" was away longer than one video can hold").arg(name);
+    const qint64 lostAt = std::exchange(recordingLostAtMs, -1);
     if (why.isEmpty()) {
+        // From the loss, or from the last frame written when that came first.
         const qint64 last = recorder->lastFrameCapturedAtMs();
-        const qint64 away = last < 0 ? 0 : std::max<qint64>(0, recorder->now() - last);
+        const qint64 since = last >= 0 && (lostAt < 0 || last < lostAt) ? last : lostAt;
+        const qint64 away = since < 0 ? 0 : std::max<qint64>(0, recorder->now() - since);
         qCDebug(lcWindow) << "The recording goes on through the camera's return:" << recorder->filePath() << away
                           << "ms without frames";
         showRecordingNotice(tr("The camera \"%1\" is back: the recording goes on in the same video; its %2 s "
@@ -523,6 +527,8 @@ void MainWindowCameraControls::captureDeviceLost()
 {
     const QString name = currentDeviceName();
     qCWarning(lcWindow) << "The camera is disconnected:" << name;
+    if (BrelvantaVideoWrite *recorder = videoView->isRecording() ? videoView->videoRecorder() : nullptr)
+        recordingLostAtMs = recorder->now();
     // The last frame stays on display, marked; no other camera is taken.
     showLiveState(tr("Not live: the camera \"%1\" is disconnected.").arg(name));
     watchForDevice(name);

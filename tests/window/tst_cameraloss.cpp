@@ -611,6 +611,12 @@ private slots:
         QVERIFY(liveFrameArrives());
         if (back == QLatin1String("same") && limitMinutes == 0) {
             QVERIFY(bannerShows(told));
+            // The time the camera was away, as the user lived it.
+            const QRegularExpressionMatch said
+                = QRegularExpression(QStringLiteral("its ([0-9.]+) s without")).match(m_window->liveStateBanner->text());
+            QVERIFY2(said.hasMatch(), qPrintable(m_window->liveStateBanner->text()));
+            QVERIFY2(said.captured(1).toDouble() >= awayMs / 1000.0 && said.captured(1).toDouble() < awayMs / 1000.0 + 10,
+                     qPrintable(m_window->liveStateBanner->text()));
             QVERIFY(m_window->videoView->isRecording());
             QCOMPARE(m_window->videoView->videoRecorder(), writer.data());
             QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= beforeLoss + 10; }, 10000));

@@ -174,8 +174,18 @@ struct V4l2CaptureKit::Stream
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 continue;
             }
-            // Before the conversion, whose time grows with the frame.
-            const auto at = std::chrono::steady_clock::now();
+            // The driver's time for the frame, of the monotonic clock as
+            // the steady clock's, when it gives one that fits; else now,
+            // before the conversion, whose time grows with the frame.
+            auto at = std::chrono::steady_clock::now();
+            const double driverMs = capture->get(cv::CAP_PROP_POS_MSEC);
+            if (driverMs > 0) {
+                const std::chrono::steady_clock::time_point driver(
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double, std::milli>(driverMs)));
+                if (driver <= at && at - driver < std::chrono::seconds(2))
+                    at = driver;
+            }
             failures = 0;
             cv::Mat bgr;
             if (frame.type() == CV_8UC3)

@@ -430,7 +430,8 @@ private slots:
         QFETCH(int, offset);
         QFETCH(int, overwrites);
         QTemporaryDir dir;
-        const QByteArray recorded = longRecording(dir.filePath(QStringLiteral("long.avi")), 40);
+        // One recording for every row.
+        static const QByteArray recorded = longRecording(dir.filePath(QStringLiteral("long.avi")), 40);
         QCOMPARE(frameChunks(recorded).size(), 40);
         const PartedFile file = parted(recorded, 10, 7);
         QCOMPARE(file.partStarts.size(), 5);

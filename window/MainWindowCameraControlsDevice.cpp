@@ -355,6 +355,7 @@ void MainWindowCameraControls::restartReturnedCamera()
 
 void MainWindowCameraControls::settleRecordingThroughRestart()
 {
+    const qint64 lostAt = std::exchange(recordingLostAtMs, -1);
     if (!recordingThroughRestart)
         return;
     recordingThroughRestart = false;
@@ -377,7 +378,6 @@ void MainWindowCameraControls::settleRecordingThroughRestart()
                   .arg(recorder->frameSize().height());
     else if (!recorder->pauseFits(recorder->now()))
         why = tr("the camera \"%1\" was away longer than one video can hold").arg(name);
-    const qint64 lostAt = std::exchange(recordingLostAtMs, -1);
     if (why.isEmpty()) {
         // From the loss, or from the last frame written when that came first.
         const qint64 last = recorder->lastFrameCapturedAtMs();
@@ -541,9 +541,14 @@ void MainWindowCameraControls::captureDeviceLost()
     // The watch may have brought it back while the message was open.
     if (answer == QMessageBox::Retry && lostDeviceName == name) {
         const QStringList devices = listCaptureDevices();
-        if (devices.contains(name))
-            deviceIndex = devices.indexOf(name);
-        restartReturnedCamera();
+        const int index = devices.indexOf(name);
+        if (index >= 0)
+            deviceIndex = index;
+        // A recording goes on only through a camera that is back.
+        if (index >= 0 && CaptureKit::instance().isDevicePresent(index))
+            restartReturnedCamera();
+        else
+            restartCamera();
     }
 }
 

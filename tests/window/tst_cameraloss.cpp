@@ -592,7 +592,6 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !m_prompt->messages.isEmpty(); }, 5000));
         QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("\"Scope\" is disconnected")),
                  qPrintable(m_prompt->messages.first().text));
-        const int beforeLoss = writer->framesWritten();
         clock->jump(awayMs);
         if (back != QLatin1String("same")) {
             // The camera set up at another size when it comes back.
@@ -619,7 +618,9 @@ private slots:
                      qPrintable(m_window->liveStateBanner->text()));
             QVERIFY(m_window->videoView->isRecording());
             QCOMPARE(m_window->videoView->videoRecorder(), writer.data());
-            QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= beforeLoss + 10; }, 10000));
+            // Frames of the camera set up again from now on.
+            const int atReturn = writer->framesWritten();
+            QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= atReturn + 10; }, 10000));
             QCOMPARE(m_prompt->messages.size(), 1);
             press(Qt::Key_F9);
         } else {

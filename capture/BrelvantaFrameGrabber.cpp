@@ -637,8 +637,12 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     deliveredTag.repeated = !fresh;
     deliveredTag.reduction = half ? 2 : 1;
     deliveredTag.full = std::move(full);
-    deliveredTag.capturedAtMs
-        = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    // The device's own time for the frame: this pass may find it late (a
+    // pass over a large frame takes longer than the camera's period).
+    const std::chrono::steady_clock::time_point deliveredAt = kit.frameTime(deviceIndex);
+    deliveredTag.capturedAtMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    (deliveredAt.time_since_epoch().count() != 0 ? deliveredAt : now).time_since_epoch())
+                                    .count();
     static std::atomic<bool> traced{false};
     if (!traced.exchange(true))
         qCDebug(startupTrace) << "live frame captured";

@@ -133,9 +133,9 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     height /= tag.reduction;
     if (width <= 0 || height <= 0)
         return;
-    // The frame's capture time for a recording: when the capture thread
-    // found it, else now, before the copy, whose time grows with the frame.
-    const qint64 steadyNow = steadyMs();
+    // The frame's capture time for a recording: when the device delivered
+    // it, else now, before the copy, whose time grows with the frame.
+    const qint64 steadyNow = captureClock ? captureClock() : steadyMs();
     const qint64 sinceCaptured = tag.capturedAtMs > 0 ? std::max<qint64>(0, steadyNow - tag.capturedAtMs) : 0;
     const qint64 arrivedAtMs = (recordingClock ? recordingClock() : steadyNow) - sinceCaptured;
     QImage copy;

@@ -85,6 +85,9 @@ public:
     void setStopDelay(int ms) { stopDelayMs = ms; }
     // Milliseconds of a steady clock for the recordings started next; tests replace it.
     void setRecordingClock(std::function<qint64()> clock) { recordingClock = std::move(clock); }
+    // Milliseconds of the clock the frames' capture times are of (see
+    // LiveFrameTag): the steady clock, unless tests gave the kit their own.
+    void setCaptureClock(std::function<qint64()> clock) { captureClock = std::move(clock); }
 
 signals:
     void stopVideoRecording();
@@ -139,6 +142,7 @@ private:
     bool fullFramesElsewhere = false;
     int stopDelayMs = 1000;
     std::function<qint64()> recordingClock;
+    std::function<qint64()> captureClock;
     QString lastRecordingError;
     QString lastRecordingPath;
     QMutex mutex;

@@ -325,6 +325,18 @@ bool BrelvantaVideoWrite::offer(Offered offered, QImage *released)
     return true;
 }
 
+void BrelvantaVideoWrite::checkTimeLimit()
+{
+    if (opened && !failed && limit > 0 && periodAt(clock()) >= limit && !limitReached.exchange(true))
+        askToStop();
+}
+
+bool BrelvantaVideoWrite::pauseFits(qint64 nowMs) const
+{
+    const qint64 last = lastCapturedAtMs;
+    return last < 0 || std::max<qint64>(0, nowMs - last) * rate / 1000 <= OpenCvIo::VideoEncoder::maximumGap;
+}
+
 void BrelvantaVideoWrite::askToStop()
 {
     if (!stopAsked.exchange(true))
@@ -459,7 +471,8 @@ qint64 BrelvantaVideoWrite::slotFor(qint64 capturedAtMs)
 
 bool BrelvantaVideoWrite::writeFrame(Offered frame)
 {
-    const qint64 slot = slotFor(frame.capturedAtMs);
+    const qint64 capturedAtMs = frame.capturedAtMs;
+    const qint64 slot = slotFor(capturedAtMs);
     if (slot < 0)
         return true;
     // A recording with a time limit holds no more than that time.
@@ -488,6 +501,7 @@ bool BrelvantaVideoWrite::writeFrame(Offered frame)
         return false;
     }
     lastSlot = slot;
+    lastCapturedAtMs = capturedAtMs;
     unflushed = true;
     ++written;
     periods = int(slot + 1);

@@ -4,6 +4,7 @@
 #include "platform/OpenCvIo.h"
 
 #include <QImage>
+#include <QSize>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -109,6 +110,15 @@ public:
     bool hasFailed() const { return failed; }
     // The recording asked to stop at its time limit.
     bool reachedTimeLimit() const { return limitReached; }
+    // Asks to stop (stopRecording) once the time limit has passed, also
+    // while no frame comes (a camera lost); every frame offered asks too.
+    void checkTimeLimit();
+    // The capture time of the last frame written, of the recorder's clock;
+    // -1 before the first.
+    qint64 lastFrameCapturedAtMs() const { return lastCapturedAtMs; }
+    // Whether a frame captured now would still play at its time: a pause
+    // longer than the file can hold is shortened.
+    bool pauseFits(qint64 nowMs) const;
     QString errorString() const;
     // Frames encoded, and periods of the file (the frames and the empty
     // chunks between them).
@@ -119,6 +129,7 @@ public:
     // The file's rate: one frame a period at most.
     int frameRate() const { return rate; }
     QString fileName() const { return name; }
+    QSize frameSize() const { return QSize(frameWidth, frameHeight); }
     QString filePath() const { return path; }
 
 signals:
@@ -181,6 +192,7 @@ private:
     std::atomic<bool> stopAsked{false};
     std::atomic<int> written{0};
     std::atomic<int> periods{0};
+    std::atomic<qint64> lastCapturedAtMs{-1};
     int limit = 0;
     double limitMinutes = 0;
     int rate = 0;

@@ -25,8 +25,10 @@ struct LiveFrameTag
     // that small; `full` makes the full frame on demand.
     int reduction = 1;
     std::shared_ptr<const LiveFullFrame> full;
-    // When the capture thread found the frame, in milliseconds of the
-    // steady clock; 0 when it did not say. A recording places the frame by
-    // it: the work on a large frame before the view has it varies.
+    // When the device delivered the frame, in milliseconds of the capture
+    // kit's clock (the steady clock unless tests gave the kit their own);
+    // 0 when it did not say. A recording places the frame by it: the
+    // capture thread may find a frame late, and the work on a large frame
+    // before the view has it varies.
     qint64 capturedAtMs = 0;
 };

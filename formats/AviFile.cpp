@@ -281,10 +281,13 @@ struct Entry
     bool key = false;
 };
 
+// A RIFF part and the frames of its frame list, as far as they are whole.
 struct Part
 {
     qint64 at = 0;       // of "RIFF"
     qint64 moviAt = -1;  // of the movi list's "LIST"
+    QVector<Entry> entries;
+    qint64 framesEnd = 0; // past the last whole frame, its padding included
 };
 
 // An MPEG-4 frame is a key frame when its first picture (VOP, start code
@@ -354,8 +357,11 @@ AviFile::Mended AviFile::mend(const QString &path, const std::atomic<bool> *stop
         result.problem = why;
         return result;
     };
+    const auto stopped = [stop] { return stop && *stop; };
 
-    // The parts as far as their headers are whole; the last is the one cut.
+    // The parts as far as their headers are whole, each with the frames of
+    // its frame list: within the list's size once the writer wrote it, up
+    // to the first chunk cut off while it is a placeholder.
     QVector<Part> parts;
     for (qint64 at = 0; at + 12 <= reader.length();) {
         Chunk riff;
@@ -364,54 +370,62 @@ AviFile::Mended AviFile::mend(const QString &path, const std::atomic<bool> *stop
             break;
         Part part;
         part.at = at;
+        Chunk movi;
         for (qint64 inner = riff.start + 4; inner < reader.end(riff);) {
             Chunk chunk;
             if (!reader.read(inner, &chunk))
                 break;
             if (chunk.listType == "movi") {
                 part.moviAt = inner;
+                movi = chunk;
                 break;
             }
             if (!reader.whole(chunk))
                 break;
             inner = ChunkReader::next(chunk);
         }
+        if (part.moviAt < 0)
+            break;
+        const qint64 moviEnd = std::min(reader.end(movi), reader.end(riff));
+        part.framesEnd = movi.start + 4;
+        for (qint64 in = movi.start + 4; in < moviEnd;) {
+            if (stopped())
+                return notMended(tr("the program ended first"));
+            Chunk chunk;
+            if (!reader.read(in, &chunk) || !plausibleId(chunk.id) || chunk.size == placeholderSize
+                || ChunkReader::next(chunk) > moviEnd)
+                break;
+            if (chunk.listType.isEmpty() && isFrame(chunk.id)) {
+                Entry entry;
+                entry.id = chunk.id;
+                entry.at = in;
+                entry.size = chunk.size;
+                if (chunk.size > 0 && file.seek(chunk.start))
+                    entry.key = isKeyFrame(file.read(std::min<qint64>(chunk.size, 512)));
+                part.entries.append(entry);
+                part.framesEnd = ChunkReader::next(chunk);
+            }
+            in = ChunkReader::next(chunk);
+        }
         parts.append(part);
-        if (!reader.whole(riff) || part.moviAt < 0)
+        if (!reader.whole(riff))
             break;
         at = ChunkReader::next(riff);
     }
-    if (parts.isEmpty() || parts.first().moviAt < 0)
+    // The file ends with the last part that holds a frame: the writer
+    // starts a part with its frames, and a part begun after them goes.
+    while (parts.size() > 1 && parts.last().entries.isEmpty())
+        parts.removeLast();
+    if (parts.isEmpty() || parts.first().entries.isEmpty())
         return notMended(tr("the file holds no frame"));
-    if (parts.last().moviAt < 0)
-        return notMended(tr("the file was not written to its end"));
-    const Part cut = parts.last();
+    const Part &cut = parts.last();
+    const QVector<Entry> &entries = cut.entries;
     const qint64 moviData = cut.moviAt + 8; // "movi", then the chunks
-
-    // The whole chunks of the cut part's frame list.
-    QVector<Entry> entries;
-    qint64 end = moviData + 4;
-    for (;;) {
-        if (stop && *stop)
-            return notMended(tr("the program ended first"));
-        Chunk chunk;
-        if (!reader.read(end, &chunk) || !plausibleId(chunk.id) || chunk.size == placeholderSize
-            || chunk.start + chunk.size > reader.length())
-            break;
-        if (chunk.listType.isEmpty() && isFrame(chunk.id)) {
-            Entry entry;
-            entry.id = chunk.id;
-            entry.at = end;
-            entry.size = chunk.size;
-            if (chunk.size > 0 && file.seek(chunk.start))
-                entry.key = isKeyFrame(file.read(std::min<qint64>(chunk.size, 512)));
-            entries.append(entry);
-        }
-        end = std::min(ChunkReader::next(chunk), reader.length());
-    }
-    if (parts.size() == 1 && entries.isEmpty())
-        return notMended(tr("the file holds no frame"));
-    const QByteArray videoId = entries.isEmpty() ? QByteArray("00dc") : entries.first().id;
+    const QByteArray videoId = entries.first().id;
+    int earlierFrames = 0;
+    for (int i = 0; i + 1 < parts.size(); ++i)
+        earlierFrames += parts.at(i).entries.size();
+    const int frames = earlierFrames + int(entries.size());
 
     // Read before anything changes: the headers of the first part.
     Walk heads;
@@ -421,7 +435,8 @@ AviFile::Mended AviFile::mend(const QString &path, const std::atomic<bool> *stop
     if (heads.mainHeaderAt < 0 || heads.videoHeaderAt < 0)
         return notMended(tr("the file has no video stream header"));
     // The OpenDML header, left as padding ("JUNK") until the writer's end,
-    // and the stream's index of the parts' indexes ("indx").
+    // and the stream's index of the parts' indexes ("indx"), padding too
+    // until the first part ends.
     qint64 odmlAt = -1, superIndexAt = -1;
     for (qint64 at = headers.start + 4; at < reader.end(headers);) {
         Chunk chunk;
@@ -443,19 +458,22 @@ AviFile::Mended AviFile::mend(const QString &path, const std::atomic<bool> *stop
         }
         at = ChunkReader::next(chunk);
     }
-
-    // Every frame of the earlier parts, from the walk that stops at the cut.
-    int earlierFrames = 0;
+    quint32 superCapacity = 0;
     if (parts.size() > 1) {
-        ChunkReader earlier(file, cut.at);
-        earlierFrames = walkFile(earlier).storedFrames;
+        quint32 superSize = 0;
+        if (superIndexAt >= 0 && reader.word(superIndexAt + 4, &superSize) && superSize >= 24)
+            superCapacity = (superSize - 24) / 16;
+        if (odmlAt < 0 || quint32(parts.size()) > superCapacity)
+            return notMended(tr("the file has no index of its parts"));
     }
+    if (stopped())
+        return notMended(tr("the program ended first"));
 
     Mender put(file);
-    const int frames = earlierFrames + int(entries.size());
-    // From here on the file changes: first its end, the index after the
-    // last whole chunk, then the sizes and counts that make it finished.
-    if (!file.resize(end))
+    // From here on the file changes: first its end, after the last whole
+    // frame (an index begun there goes, and is written anew), then the
+    // index, then the sizes and counts that make it finished.
+    if (!file.resize(cut.framesEnd))
         return notMended(file.errorString());
     bool ok = true;
     if (parts.size() == 1) {
@@ -467,13 +485,16 @@ AviFile::Mended AviFile::mend(const QString &path, const std::atomic<bool> *stop
             Mender::add32(idx1, quint32(entry.at - moviData));
             Mender::add32(idx1, entry.size);
         }
-        ok = put.put32(cut.moviAt + 4, quint32(end - cut.moviAt - 8)) && put.append(idx1)
+        ok = put.put32(cut.moviAt + 4, quint32(cut.framesEnd - cut.moviAt - 8)) && put.append(idx1)
              && put.put32(heads.mainHeaderAt + 16, quint32(frames));
+        // The index of parts the writer began as the first part ended
+        // names an index of this part that is gone: padding again, as in a
+        // file of one part.
+        if (ok && superIndexAt >= 0)
+            ok = file.seek(superIndexAt) && file.write("JUNK", 4) == 4 && put.put32(superIndexAt + 12, 0);
     } else {
         // The part's index of its chunks, inside its frame list, and its
         // place in the stream's index of indexes.
-        if (superIndexAt < 0 || odmlAt < 0)
-            return notMended(tr("the file has no index of its parts"));
         QByteArray ix("ix");
         ix.append(videoId.left(2));
         Mender::add32(ix, quint32(24 + entries.size() * 8));
@@ -489,21 +510,16 @@ AviFile::Mended AviFile::mend(const QString &path, const std::atomic<bool> *stop
             Mender::add32(ix, quint32(entry.at + 8 - moviData));
             Mender::add32(ix, entry.size | (entry.key ? 0 : ixNotKeyFrame));
         }
-        quint32 superSize = 0, inUse = 0;
-        ok = reader.word(superIndexAt + 4, &superSize) && reader.word(superIndexAt + 12, &inUse);
-        const quint32 capacity = superSize >= 24 ? (superSize - 24) / 16 : 0;
-        if (!ok || inUse >= capacity)
-            return notMended(tr("the file has no index of its parts"));
-        const qint64 ixAt = end;
-        const qint64 slot = superIndexAt + 8 + 24 + qint64(inUse) * 16;
+        const qint64 ixAt = cut.framesEnd;
+        const qint64 slot = superIndexAt + 8 + 24 + qint64(parts.size() - 1) * 16;
         ok = put.append(ix) && put.put32(cut.moviAt + 4, quint32(file.size() - cut.moviAt - 8))
              && put.put32(slot, quint32(ixAt)) && put.put32(slot + 4, quint32(quint64(ixAt) >> 32))
              && put.put32(slot + 8, quint32(ix.size())) && put.put32(slot + 12, quint32(entries.size()))
-             && put.put32(superIndexAt + 12, inUse + 1);
+             && put.put32(superIndexAt + 12, quint32(parts.size()));
         // The OpenDML header as the writer makes it at its end.
         ok = ok && file.seek(odmlAt) && file.write("LIST", 4) == 4 && put.put32(odmlAt + 8 + 12, quint32(frames));
     }
-    // The stream's length, and the part's and the file's sizes.
+    // The stream's length, and the part's size.
     ok = ok && put.put32(heads.videoHeaderAt + 32, quint32(frames))
          && put.put32(cut.at + 4, quint32(file.size() - cut.at - 8)) && file.flush();
     if (!ok)

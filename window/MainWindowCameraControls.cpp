@@ -116,7 +116,7 @@ void MainWindowCameraControls::setLiveAppearance(bool live)
 void MainWindowCameraControls::stopVideo()
 {
     qCDebug(lcWindow) << "MainWindowCameraControls::stopVideo";
-    if (captureBar->recordVideoButton->isChecked())
+    if (captureBar->recordVideoButton->isChecked() && !recordingThroughRestart)
         captureBar->recordVideoButton->toggle();
     if (imageMode != 0)
         return;
@@ -513,6 +513,9 @@ void MainWindowCameraControls::stopVideoRecording()
 
 void MainWindowCameraControls::displayRecording()
 {
+    // The limit holds while the camera is away too.
+    if (BrelvantaVideoWrite *recorder = videoView->videoRecorder())
+        recorder->checkTimeLimit();
     if (++recordingSeconds == 60) {
         ++recordingMinutes;
         recordingSeconds = 0;

@@ -124,6 +124,17 @@ public:
     // The open message about the loss, closed when the camera is back.
     Prompt::OpenMessage lostMessage;
     int deviceWatchMs = 1000;
+    // A recording goes on through the return of its lost camera: the
+    // restart that brings the camera back leaves it running, and once the
+    // camera is live again it goes on in the same file when the frames are
+    // of its size, else it ends and says why.
+    bool recordingThroughRestart = false;
+    qint64 recordingLostAtMs = -1; // of the recorder's clock
+    void restartReturnedCamera();
+    void settleRecordingThroughRestart();
+    // Shown over the live picture for a while: the recording's news.
+    void showRecordingNotice(const QString &text);
+    int recordingNoticeMs = 10000;
     void captureDeviceLost();
     void captureDeviceStalled(bool stalled);
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,6 +7,7 @@
 #include "capture/LiveFrameRelay.h"
 #include "capture/NVCProperties.h"
 #include "capture/BrelvantaVideoView.h"
+#include "capture/BrelvantaVideoWrite.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/NVCResolution.h"
 #include "imaging/UndistortionMapFile.h"
@@ -28,6 +29,9 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QPointer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -38,6 +42,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 // ---------------------------------------------------------------------------
 // The capture device: detection, choice, switching on and restarting
@@ -265,7 +270,7 @@ void MainWindowCameraControls::terminateCamera()
 {
     qCDebug(lcWindow) << "MainWindowCameraControls::terminateCamera";
     abandonAutomatedRun();
-    if (captureBar->recordVideoButton->isChecked())
+    if (captureBar->recordVideoButton->isChecked() && !recordingThroughRestart)
         captureBar->recordVideoButton->toggle();
     videoRunning = false;
     if (!videoHandler)
@@ -284,8 +289,13 @@ void MainWindowCameraControls::terminateCamera()
 void MainWindowCameraControls::switchOnCamera()
 {
     qCDebug(lcWindow) << "MainWindowCameraControls::switchOnCamera";
-    if (closing || videoHandler)
+    if (closing || videoHandler) {
+        if (closing)
+            recordingThroughRestart = false;
+        else
+            settleRecordingThroughRestart();
         return;
+    }
     // A still picture whose measurements are not saved stays on display:
     // the camera starts, and shows once the user goes back to the live picture.
     const bool keepStill = imageMode != 0 && !sceneData.saved;
@@ -322,6 +332,7 @@ void MainWindowCameraControls::switchOnCamera()
     redetectionTried = false;
     if (keepStill) {
         videoHandler->loadAdjustmentMode(productName);
+        settleRecordingThroughRestart();
         return;
     }
     imageMode = 1;
@@ -333,6 +344,71 @@ void MainWindowCameraControls::switchOnCamera()
     videoHandler->loadAdjustmentMode(productName);
     if (cameraHeadPresent || cameraControlsEnabled)
         rescaleCalibrationForFrameWidth();
+    settleRecordingThroughRestart();
+}
+
+void MainWindowCameraControls::restartReturnedCamera()
+{
+    recordingThroughRestart = videoView && videoView->isRecording();
+    restartCamera();
+}
+
+void MainWindowCameraControls::settleRecordingThroughRestart()
+{
+    const qint64 lostAt = std::exchange(recordingLostAtMs, -1);
+    if (!recordingThroughRestart)
+        return;
+    recordingThroughRestart = false;
+    BrelvantaVideoWrite *recorder = videoView->videoRecorder();
+    if (!recorder || !videoView->isRecording() || !captureBar->recordVideoButton->isChecked())
+        return;
+    const QString name = currentDeviceName();
+    const int width = videoHandler ? videoHandler->getFrameWidth() : 0;
+    const int height = videoHandler ? videoHandler->getFrameHeight() : 0;
+    const QString file = QDir::toNativeSeparators(recorder->filePath());
+    QString why;
+    if (!videoRunning || imageMode != 0 || width <= 0 || height <= 0)
+        why = tr("the camera \"%1\" is back but did not start again").arg(name);
+    else if (QSize(width, height) != recorder->frameSize())
+        why = tr("the camera \"%1\" came back with frames of %2 × %3 pixels; the recording's are %4 × %5")
+                  .arg(name)
+                  .arg(width)
+                  .arg(height)
+                  .arg(recorder->frameSize().width())
+                  .arg(recorder->frameSize().height());
+    else if (!recorder->pauseFits(recorder->now()))
+        why = tr("the camera \"%1\" was away longer than one video can hold").arg(name);
+    if (why.isEmpty()) {
+        // From the loss, or from the last frame written when that came first.
+        const qint64 last = recorder->lastFrameCapturedAtMs();
+        const qint64 since = last >= 0 && (lostAt < 0 || last < lostAt) ? last : lostAt;
+        const qint64 away = since < 0 ? 0 : std::max<qint64>(0, recorder->now() - since);
+        qCDebug(lcWindow) << "The recording goes on through the camera's return:" << recorder->filePath() << away
+                          << "ms without frames";
+        showRecordingNotice(tr("The camera \"%1\" is back: the recording goes on in the same video; its %2 s "
+                               "without the camera show the last frame before.")
+                                .arg(name, QLocale().toString(double(away) / 1000, 'f', 1)));
+        return;
+    }
+    qCWarning(lcWindow) << "The recording ends at the camera's return:" << why;
+    recordVideo(false);
+    Prompt::warning(this, tr("Video Recording"),
+                    tr("The recording has stopped: %1.\n\nThe video \"%2\" holds what was recorded before and plays.")
+                        .arg(why, file));
+}
+
+void MainWindowCameraControls::showRecordingNotice(const QString &text)
+{
+    showLiveState(text);
+    liveStateBanner->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; background-color: rgba(40, 40, 40, 210); padding: 8px; font-weight: bold; }"));
+    placeLiveState();
+    const QPointer<QLabel> banner = liveStateBanner;
+    QTimer::singleShot(recordingNoticeMs, this, [banner, text] {
+        // Unless something newer is said there meanwhile.
+        if (banner && banner->text() == text)
+            banner->hide();
+    });
 }
 
 bool MainWindowCameraControls::capillaroscopeLive() const
@@ -451,6 +527,8 @@ void MainWindowCameraControls::captureDeviceLost()
 {
     const QString name = currentDeviceName();
     qCWarning(lcWindow) << "The camera is disconnected:" << name;
+    if (BrelvantaVideoWrite *recorder = videoView->isRecording() ? videoView->videoRecorder() : nullptr)
+        recordingLostAtMs = recorder->now();
     // The last frame stays on display, marked; no other camera is taken.
     showLiveState(tr("Not live: the camera \"%1\" is disconnected.").arg(name));
     watchForDevice(name);
@@ -463,9 +541,14 @@ void MainWindowCameraControls::captureDeviceLost()
     // The watch may have brought it back while the message was open.
     if (answer == QMessageBox::Retry && lostDeviceName == name) {
         const QStringList devices = listCaptureDevices();
-        if (devices.contains(name))
-            deviceIndex = devices.indexOf(name);
-        restartCamera();
+        const int index = devices.indexOf(name);
+        if (index >= 0)
+            deviceIndex = index;
+        // A recording goes on only through a camera that is back.
+        if (index >= 0 && CaptureKit::instance().isDevicePresent(index))
+            restartReturnedCamera();
+        else
+            restartCamera();
     }
 }
 
@@ -495,7 +578,7 @@ void MainWindowCameraControls::watchLostDevice()
     // The message about its loss, if still open, no longer holds: it closes as its Close button would.
     lostMessage.close();
     deviceIndex = index;
-    restartCamera();
+    restartReturnedCamera();
 }
 
 void MainWindowCameraControls::captureDeviceStalled(bool stalled)
@@ -516,10 +599,10 @@ void MainWindowCameraControls::showLiveState(const QString &text)
         liveStateBanner = new QLabel(liveScrollArea);
         liveStateBanner->setObjectName(QStringLiteral("liveStateBanner"));
         liveStateBanner->setWordWrap(true);
-        liveStateBanner->setStyleSheet(QStringLiteral(
-            "QLabel { color: white; background-color: rgba(160, 0, 0, 210); padding: 8px; font-weight: bold; }"));
         liveScrollArea->installEventFilter(this);
     }
+    liveStateBanner->setStyleSheet(QStringLiteral(
+        "QLabel { color: white; background-color: rgba(160, 0, 0, 210); padding: 8px; font-weight: bold; }"));
     liveStateBanner->setText(text);
     placeLiveState();
     liveStateBanner->show();

@@ -87,6 +87,24 @@ def decode(path, width, height):
     return frames, periods, errors
 
 
+SETUP = 1000000
+
+
+def with_setups(frames):
+    """The counters of the decoded frames, each of a set-up after the first
+    counted as SETUP times the set-ups before it: the counter starts again
+    when the camera is set up again."""
+    out, setup, previous = [], 0, None
+    for seconds, counter in frames:
+        if counter is not None:
+            if previous is not None and counter <= previous:
+                setup += 1
+            previous = counter
+            counter += setup * SETUP
+        out.append((seconds, counter))
+    return out
+
+
 def capture_times(log, name, frames, pause_after=None, pause=0.0, rate=30.0, since=None):
     """counter -> capture time (s) from the frame log (the device's run that
     was delivering at `since`: a camera set up again counts from 1 again);
@@ -103,8 +121,13 @@ def capture_times(log, name, frames, pause_after=None, pause=0.0, rate=30.0, sin
                     if runs[-1] and counter <= runs[-1][-1][0]:
                         runs.append([])
                     runs[-1].append((counter, t))
-        chosen = next((r for r in runs if r and (since is None or r[-1][1] >= since)), runs[-1])
-        found = dict(chosen)
+        start = next((i for i, r in enumerate(runs) if r and (since is None or r[-1][1] >= since)), len(runs) - 1)
+        # A recording that goes on through the camera's return holds the
+        # frames of the set-ups after that one: each counter of the n-th
+        # set-up after it is n * SETUP + counter (see with_setups).
+        for n, run in enumerate(runs[start:]):
+            for counter, t in run:
+                found[n * SETUP + counter] = t
     if found:
         return found, "the devices' frame log"
     counters = [c for _, c in frames if c is not None]
@@ -138,12 +161,18 @@ def report(label, frames, timing, periods, errors, held, recording_started=None)
     first_counter = log_start
     last_s, last_c = known[-1]
     ratio = lambda s, c: (s - s0) / (captured[c] - t0) if captured[c] > t0 else float("nan")
-    print("   first frame: counter %d at video %.3f s (the camera's first after F9: %s)" % (
-        c0, s0, first_counter))
-    print("   last frame: counter %d, video %.3f s / capture %.3f s = %.3f" % (
-        last_c, last_s - s0, captured[last_c] - t0, ratio(last_s, last_c)))
-    print("   largest difference: counter %d, video %.3f s, capture %.3f s, %+.3f s" % (
-        worst[1], worst[0] - s0, captured[worst[1]] - t0, (worst[0] - s0) - (captured[worst[1]] - t0)))
+    name = lambda c: "%d" % c if c < SETUP else "%d (set-up +%d)" % (c % SETUP, c // SETUP)
+    print("   first frame: counter %s at video %.3f s (the camera's first after F9: %s)" % (
+        name(c0), s0, first_counter))
+    print("   last frame: counter %s, video %.3f s / capture %.3f s = %.3f" % (
+        name(last_c), last_s - s0, captured[last_c] - t0, ratio(last_s, last_c)))
+    print("   largest difference: counter %s, video %.3f s, capture %.3f s, %+.3f s" % (
+        name(worst[1]), worst[0] - s0, captured[worst[1]] - t0, (worst[0] - s0) - (captured[worst[1]] - t0)))
+    gaps = [(b[0] - a[0], a, b) for a, b in zip(known, known[1:])]
+    if gaps:
+        gap, a, b = max(gaps)
+        print("   longest gap: %.3f s of video between counters %s and %s (capture %.3f s)" % (
+            gap, name(a[1]), name(b[1]), captured[b[1]] - captured[a[1]]))
 
 
 def main():
@@ -199,7 +228,9 @@ def main():
         set_camera("stalled" if args.case == "pause" else "gone")
         time.sleep(args.pause)
         set_camera("live")
-        time.sleep(args.after)
+        time.sleep(min(3.0, args.after))
+        subprocess.run(["import", "-window", "root", os.path.join(root, "after-return.png")])
+        time.sleep(max(0.0, args.after - 3.0))
     if args.case == "kill":
         process.kill()
         process.wait()
@@ -207,6 +238,7 @@ def main():
         if not videos:
             sys.exit("no video")
         frames, periods, errors = decode(videos[-1], width, height)
+        frames = with_setups(frames)
         report("%s %s, as left by kill -9" % (args.size, args.case), frames, capture_times(log, "Scope", frames, since=started_ms),
                periods, errors, held, started_ms)
         process = start(args.program, env)
@@ -216,10 +248,14 @@ def main():
         subprocess.run(["import", "-window", "root", os.path.join(root, "after-restart.png")])
         stop(process)
     else:
-        # A camera set up again (back after its loss) ends the recording.
+        # A camera set up again (back after its loss) may end the recording.
         ended = trace.wait("Video saved", pressed[0], 0, anywhere=True) if pressed else None
         if ended:
             print("the recording ended by itself (the camera was set up again)")
+        goes_on = trace.wait("recording goes on through the camera's return", pressed[0], 0, anywhere=True) \
+            if pressed else None
+        if goes_on:
+            print("the recording went on through the camera's return:", trace.lines[goes_on[0]][1][-120:])
         since = trace.count()
         if not ended:
             press_f9()
@@ -236,6 +272,8 @@ def main():
     if not videos:
         sys.exit("no video")
     frames, periods, errors = decode(videos[-1], width, height)
+    frames = with_setups(frames)
+    print("%d video file(s): %s" % (len(videos), ", ".join(os.path.basename(v) for v in videos)))
     pause_after = args.seconds if args.case in ("pause", "lost") else None
     report("%s %s" % (args.size, args.case), frames, capture_times(log, "Scope", frames, pause_after, args.pause, since=started_ms),
            periods, errors, held, started_ms)

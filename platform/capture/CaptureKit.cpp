@@ -63,3 +63,8 @@ bool CaptureKit::copyPixels(int index, const FrameTransform &steps, unsigned cha
     rest.apply(frame, dst, width, height);
     return true;
 }
+
+std::chrono::steady_clock::time_point CaptureKit::frameTime(int) const
+{
+    return {};
+}

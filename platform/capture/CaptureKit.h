@@ -60,6 +60,11 @@ public:
     // dst ((width / steps.step) x (height / steps.step) pixels) in one pass. False, and dst untouched, when
     // there is none or it is not of that size.
     virtual bool copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height);
+    // When the device delivered the frame that the last pixels(), heldPixels()
+    // or copyPixels() for it handed out, by the kit's clock (the steady clock,
+    // unless a simulated kit was given its own); the clock's epoch when the
+    // kit does not know. A frame found late by its reader keeps its time.
+    virtual std::chrono::steady_clock::time_point frameTime(int index) const;
     virtual bool isDeviceSetup(int index) const = 0;
     // Waits at most closeTimeout() for the device's reading to end; a device
     // that hangs is left to end on its own.

@@ -36,6 +36,10 @@ struct SimulatedCaptureKit::Feed
     int width = 0;
     int height = 0;
     std::uint32_t counter = 0;
+    // When the frame of `counter` was delivered, and the frame last handed
+    // out, by the kit's clock.
+    CaptureClock::TimePoint deliveredAt{};
+    CaptureClock::TimePoint handedOutAt{};
     std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> frame;  // device order
     std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> output; // handed out by pixels()
     // What output holds: frame as it was at counter outputCounter, swapped
@@ -51,6 +55,7 @@ struct SimulatedCaptureKit::Feed
     {
         std::vector<std::uint8_t, FrameMemory::Allocator<std::uint8_t>> pixels;
         std::uint32_t counter = 0;
+        CaptureClock::TimePoint deliveredAt{};
     };
     std::vector<std::shared_ptr<Held>> held;
 
@@ -248,7 +253,7 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
         }
         feed->wake.notify_all();
     };
-    s->worker.start([clock = m_clock, pacer, feed, state = s->state, log = m_frameLog,
+    s->worker.start([clock = std::atomic_load(&m_clock), pacer, feed, state = s->state, log = m_frameLog,
                      name = s->device.name.toUtf8()]() mutable {
         std::unique_lock<std::mutex> lock(feed->mutex);
         // The schedule starts with the set-up, as a camera's does; the
@@ -269,13 +274,13 @@ bool SimulatedCaptureKit::setup(int index, int width, int height)
                 continue;
             }
             if (!state->vanished) {
+                const CaptureClock::TimePoint at = clock->now();
                 CaptureTestPattern::stampCounter(feed->frame.data(), feed->width, feed->height, ++feed->counter);
+                feed->deliveredAt = at;
                 feed->frameNew = true;
-                if (log) {
-                    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                if (log)
                     std::fprintf(log.get(), "%s %u %.3f\n", name.constData(), feed->counter,
-                                 std::chrono::duration<double, std::milli>(now).count());
-                }
+                                 std::chrono::duration<double, std::milli>(at.time_since_epoch()).count());
             }
             pacer.advance(clock->now());
         }
@@ -343,6 +348,7 @@ unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool tur
     feed->outputSwapped = swapRedBlue;
     feed->outputTurned = turnRows;
     feed->outputCounter = feed->counter;
+    feed->handedOutAt = feed->deliveredAt;
     return feed->output.data();
 }
 
@@ -378,10 +384,12 @@ std::shared_ptr<const unsigned char> SimulatedCaptureKit::heldPixels(int index)
             upright.apply(feed->frame.data(), frame->pixels.data(), feed->width, feed->height);
         }
         frame->counter = feed->counter;
+        frame->deliveredAt = feed->deliveredAt;
         held.push_back(frame);
         if (held.size() > keptFrames)
             held.erase(held.begin());
     }
+    feed->handedOutAt = held.back()->deliveredAt;
     return std::shared_ptr<const unsigned char>(held.back(), held.back()->pixels.data());
 }
 
@@ -397,7 +405,23 @@ bool SimulatedCaptureKit::copyPixels(int index, const FrameTransform &steps, uns
     feed->prepare();
     // The frame is kept as pixels() takes it: the steps apply as they are.
     steps.apply(feed->frame.data(), dst, width, height);
+    feed->handedOutAt = feed->deliveredAt;
     return true;
+}
+
+std::chrono::steady_clock::time_point SimulatedCaptureKit::frameTime(int index) const
+{
+    const Stream *s = stream(index);
+    const std::shared_ptr<Feed> feed = s ? s->currentFeed() : nullptr;
+    if (!feed)
+        return {};
+    std::lock_guard<std::mutex> lock(feed->mutex);
+    return feed->handedOutAt;
+}
+
+void SimulatedCaptureKit::setClock(std::shared_ptr<CaptureClock> clock)
+{
+    std::atomic_store(&m_clock, std::move(clock));
 }
 
 bool SimulatedCaptureKit::isDeviceSetup(int index) const

@@ -46,6 +46,7 @@ public:
     unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) override;
     std::shared_ptr<const unsigned char> heldPixels(int index) override;
     bool copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height) override;
+    std::chrono::steady_clock::time_point frameTime(int index) const override;
     bool isDeviceSetup(int index) const override;
     void stopDevice(int index) override;
     bool isDeviceLost(int index) const override;
@@ -75,6 +76,9 @@ public:
     // so that a check outside can tell each recorded frame's capture time
     // from its counter. For the devices set up from now on; empty: none.
     void setFrameLog(const QString &path);
+    // The clock of the devices set up from now on: their schedules and the
+    // times their frames carry (frameTime, the frame log).
+    void setClock(std::shared_ptr<CaptureClock> clock);
 
 private:
     struct Feed;

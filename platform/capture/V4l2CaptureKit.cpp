@@ -145,12 +145,16 @@ struct V4l2CaptureKit::Stream
     int height = 0;
     std::vector<std::uint8_t> output;
     cv::Mat handedOut; // the newest frame, handed out as it is
+    // When the read of `latest` returned, and of the frame last handed out.
+    std::chrono::steady_clock::time_point latestAt{};
+    std::chrono::steady_clock::time_point handedOutAt{};
 
     // The newest frame, shared: each is read into memory of its own (see
     // read()), never written into again.
     cv::Mat newest()
     {
         std::lock_guard<std::mutex> lock(mutex);
+        handedOutAt = latestAt;
         return latest;
     }
 
@@ -170,6 +174,18 @@ struct V4l2CaptureKit::Stream
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 continue;
             }
+            // The driver's time for the frame, of the monotonic clock as
+            // the steady clock's, when it gives one that fits; else now,
+            // before the conversion, whose time grows with the frame.
+            auto at = std::chrono::steady_clock::now();
+            const double driverMs = capture->get(cv::CAP_PROP_POS_MSEC);
+            if (driverMs > 0) {
+                const std::chrono::steady_clock::time_point driver(
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double, std::milli>(driverMs)));
+                if (driver <= at && at - driver < std::chrono::seconds(2))
+                    at = driver;
+            }
             failures = 0;
             cv::Mat bgr;
             if (frame.type() == CV_8UC3)
@@ -182,6 +198,7 @@ struct V4l2CaptureKit::Stream
                 continue;
             std::lock_guard<std::mutex> lock(mutex);
             std::swap(latest, bgr);
+            latestAt = at;
             width = latest.cols;
             height = latest.rows;
             frameNew = true;
@@ -359,6 +376,7 @@ unsigned char *V4l2CaptureKit::pixels(int index, bool swapRedBlue, bool turnRows
     std::lock_guard<std::mutex> lock(s->mutex);
     if (s->latest.empty())
         return nullptr;
+    s->handedOutAt = s->latestAt;
     // The rows are upright already: turning means leaving them.
     if (!swapRedBlue && turnRows) {
         // The frame as it is: no copy. Held here, it stays valid until the
@@ -393,7 +411,17 @@ bool V4l2CaptureKit::copyPixels(int index, const FrameTransform &steps, unsigned
     FrameTransform t = steps;
     t.turnRows = !steps.turnRows;
     t.apply(s->latest.data, dst, width, height);
+    s->handedOutAt = s->latestAt;
     return true;
+}
+
+std::chrono::steady_clock::time_point V4l2CaptureKit::frameTime(int index) const
+{
+    const std::shared_ptr<Stream> s = stream(index);
+    if (!s)
+        return {};
+    std::lock_guard<std::mutex> lock(s->mutex);
+    return s->handedOutAt;
 }
 
 bool V4l2CaptureKit::isDeviceSetup(int index) const

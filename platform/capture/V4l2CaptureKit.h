@@ -35,6 +35,7 @@ public:
     unsigned char *pixels(int index, bool swapRedBlue, bool turnRows) override;
     std::shared_ptr<const unsigned char> heldPixels(int index) override;
     bool copyPixels(int index, const FrameTransform &steps, unsigned char *dst, int width, int height) override;
+    std::chrono::steady_clock::time_point frameTime(int index) const override;
     bool isDeviceSetup(int index) const override;
     void stopDevice(int index) override;
     bool isDeviceLost(int index) const override;

@@ -11,6 +11,8 @@
 #include "platform/sdk/SimulatedSdkCameras.h"
 
 #include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -545,6 +547,82 @@ private slots:
     // every other row of the frame the same camera frame gives at full
     // size, and what it carries makes that frame byte for byte. Frames of
     // an odd size stay whole.
+    // Each frame carries the time the device delivered it, however late the
+    // capture thread's pass finds it (here up to 150 ms after, at 5 frames a
+    // second), on each way the kit hands frames out: copied whole, held for
+    // a frame made smaller, read for the lens correction.
+    void framesCarryTheDevicesTime_data()
+    {
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<bool>("lens");
+        QTest::newRow("whole") << 1 << false;
+        QTest::newRow("made smaller for the view") << 2 << false;
+        QTest::newRow("lens corrected") << 1 << true;
+    }
+
+    void framesCarryTheDevicesTime()
+    {
+        QFETCH(int, reduction);
+        QFETCH(bool, lens);
+        TestEnvironment env;
+        QTemporaryDir dir;
+        SimulatedCaptureScope scope(QStringLiteral("Scope Cam=64x48"), QString());
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        const QString log = dir.filePath(QStringLiteral("frames.log"));
+        kit->setFrameLog(log);
+        kit->setIdealFramerate(scopeCam, 5);
+        DeliveredFrames frames;
+        auto grabber = makeGrabber();
+        BrelvantaFrameGrabber &g = *grabber;
+        BrelvantaFrameGrabber::Timings t;
+        t.framePollMs = 150;
+        g.setTimings(t);
+        frames.watch(g);
+        g.setLiveReduction(reduction);
+        g.initCamera(scopeCam);
+        if (lens) {
+            // Maps that change nothing: the counter stays readable.
+            cv::Mat x(48, 64, CV_32FC1), y(48, 64, CV_32FC1);
+            for (int r = 0; r < 48; ++r)
+                for (int c = 0; c < 64; ++c) {
+                    x.at<float>(r, c) = float(c);
+                    y.at<float>(r, c) = float(r);
+                }
+            QVERIFY(g.setLensCorrectionMaps(x, y));
+            g.setLensCorrectionEnabled(true);
+        }
+        run(g);
+        QVector<DeliveredFrames::Frame> seen;
+        for (int i = 0; i < 4; ++i)
+            seen.append(frames.next());
+        g.stopThread();
+        g.wait();
+        QMap<std::uint32_t, double> delivered;
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 4) // the name has a space
+                delivered.insert(fields.at(2).toUInt(), fields.at(3).toDouble());
+        }
+        for (const DeliveredFrames::Frame &frame : seen) {
+            QCOMPARE(frame.tag.reduction, reduction);
+            std::vector<uchar> whole = frame.bytes;
+            if (frame.tag.reduction != 1) {
+                whole.resize(size_t(frame.tag.full->width()) * size_t(frame.tag.full->height()) * 3);
+                frame.tag.full->render(whole.data());
+            }
+            const std::uint32_t counter = CaptureTestPattern::readCounter(whole.data(), 64, 48);
+            QVERIFY2(delivered.contains(counter), qPrintable(QString::number(counter)));
+            QVERIFY2(qAbs(double(frame.tag.capturedAtMs) - std::floor(delivered.value(counter))) <= 1,
+                     qPrintable(QStringLiteral("frame %1 delivered at %2 ms, stamped %3 ms")
+                                    .arg(counter)
+                                    .arg(delivered.value(counter), 0, 'f', 3)
+                                    .arg(frame.tag.capturedAtMs)));
+        }
+    }
+
     void halvedFramesAreTheFullFramesEveryOtherPixel_data()
     {
         QTest::addColumn<int>("device");

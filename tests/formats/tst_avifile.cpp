@@ -92,6 +92,213 @@ AviFile::Facts inspected(const QTemporaryDir &dir, const QByteArray &bytes)
     return AviFile::inspect(path);
 }
 
+
+// A recording of `count` frames, a moving disc on a changing ground, as the
+// encoder writes it (a key frame among several that are not).
+QByteArray longRecording(const QString &path, int count)
+{
+    cv::VideoWriter writer(QFile::encodeName(path).toStdString(), cv::VideoWriter::fourcc('F', 'M', 'P', '4'), 25,
+                           cv::Size(160, 120), true);
+    for (int i = 0; i < count; ++i) {
+        cv::Mat frame(120, 160, CV_8UC3, cv::Scalar(5 * i % 255, 80, 200 - 3 * i % 200));
+        cv::circle(frame, cv::Point(10 + 4 * i % 140, 60), 12, cv::Scalar(255, 255, 255), -1);
+        writer.write(frame);
+    }
+    writer.release();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void put32(QByteArray &bytes, int at, quint32 value)
+{
+    qToLittleEndian<quint32>(value, bytes.data() + at);
+}
+
+QByteArray word32(quint32 value)
+{
+    char b[4];
+    qToLittleEndian<quint32>(value, b);
+    return QByteArray(b, 4);
+}
+
+// The writes of the encoder's AVI writer in their order, so that the file
+// can be read as it lies on the disk at any moment: what was appended up
+// to a length, and what was written over before. A killed writer leaves
+// such a file.
+class WriteLog
+{
+public:
+    qint64 append(const QByteArray &bytes)
+    {
+        const qint64 at = m_size;
+        m_writes.append({-1, bytes});
+        m_size += bytes.size();
+        return at;
+    }
+    void writeAt(qint64 at, const QByteArray &bytes) { m_writes.append({at, bytes}); }
+    qint64 size() const { return m_size; }
+
+    // The file once `length` bytes are appended, and `overwrites` of the
+    // writes over earlier bytes that follow.
+    QByteArray upTo(qint64 length, int overwrites = 0) const
+    {
+        QByteArray file;
+        bool reached = false;
+        for (const auto &write : m_writes) {
+            if (write.first >= 0) {
+                if (reached && overwrites-- <= 0)
+                    break;
+                file.replace(int(write.first), write.second.size(), write.second);
+                continue;
+            }
+            if (reached)
+                break;
+            if (file.size() + write.second.size() >= length) {
+                file.append(write.second.left(int(length - file.size())));
+                reached = true;
+                continue;
+            }
+            file.append(write.second);
+        }
+        return file;
+    }
+
+private:
+    QVector<QPair<qint64, QByteArray>> m_writes;
+    qint64 m_size = 0;
+};
+
+// Where the writes of a file of several parts fall.
+struct PartedFile
+{
+    WriteLog log;
+    QVector<qint64> partStarts;    // each "RIFF"
+    QVector<qint64> indexStarts;   // each part's "ix00"
+    qint64 idx1At = -1;            // the first part's index
+    QVector<qint64> frameEnds;     // past each frame chunk, in order
+    QVector<bool> empty;           // the chunk is empty (a period without a frame)
+};
+
+// The recording laid out as the encoder lays out a file past a gigabyte,
+// in parts of `perPart` chunks: the first part "AVI " with its header list,
+// frames, index of chunks ("ix00") and old index ("idx1"), further parts
+// "AVIX" with frames and "ix00"; the stream's index of indexes ("indx")
+// and the OpenDML header ("dmlh") are padding until the writer fills them.
+// Every `emptyEvery`-th period is an empty chunk, as a pause of the camera
+// leaves.
+PartedFile parted(const QByteArray &recorded, int perPart, int emptyEvery)
+{
+    PartedFile out;
+    const QVector<int> frames = frameChunks(recorded);
+    const int movi = recorded.indexOf("movi");
+    const int idx1 = recorded.lastIndexOf("idx1");
+    QVector<bool> keys;
+    for (int i = 0; i < frames.size(); ++i)
+        keys.append(qFromLittleEndian<quint32>(recorded.constData() + idx1 + 8 + 16 * i + 4) & 0x10);
+    // The headers as the writer starts them: counts 0, sizes placeholders.
+    QByteArray head = recorded.left(movi - 8);
+    const int avih = head.indexOf("avih");
+    const int strh = head.indexOf("strh");
+    const int odml = head.indexOf("odmldmlh") - 8;
+    const int indx = head.indexOf(QByteArray("\x04\x00\x00\x00\x00\x00\x00\x00" "00dc", 12)) - 8;
+    put32(head, 4, 0xffffffffu);
+    put32(head, avih + 8 + 16, 0);
+    put32(head, strh + 8 + 32, 0);
+    const qint64 superIndex = indx;
+
+    struct Indexed
+    {
+        qint64 at;
+        quint32 size;
+        bool key;
+    };
+    QVector<Indexed> firstPart; // for idx1
+    QVector<Indexed> part;
+    qint64 partAt = 0, listAt = 0;
+    int packets = 0;
+    int parts = 0;
+    const QByteArray placeholder = word32(0xffffffffu);
+    out.partStarts.append(out.log.append(head));
+    listAt = out.log.append("LIST" + placeholder + "movi");
+    const auto endPart = [&](bool last) {
+        // Its index of chunks, then its entry in the index of indexes.
+        QByteArray ix = "ix00" + word32(quint32(24 + 8 * part.size()));
+        ix += QByteArray("\x02\x00\x00\x01", 4) + word32(quint32(part.size())) + "00dc";
+        ix += word32(quint32(listAt + 8)) + word32(0) + word32(0);
+        for (const Indexed &entry : part)
+            ix += word32(quint32(entry.at + 8 - (listAt + 8))) + word32(entry.size | (entry.key ? 0 : 0x80000000u));
+        const qint64 ixAt = out.log.append(ix);
+        out.indexStarts.append(ixAt);
+        ++parts;
+        out.log.writeAt(superIndex, "indx");
+        out.log.writeAt(superIndex + 12, word32(quint32(parts)));
+        out.log.writeAt(superIndex + 8 + 24 + 16 * (parts - 1),
+                        word32(quint32(ixAt)) + word32(0) + word32(quint32(ix.size())) + word32(quint32(part.size())));
+        out.log.writeAt(listAt + 4, word32(quint32(out.log.size() - listAt - 8)));
+        if (parts == 1) {
+            QByteArray index = "idx1" + word32(quint32(16 * firstPart.size()));
+            for (const Indexed &entry : firstPart)
+                index += "00dc" + word32(entry.key ? 0x10 : 0) + word32(quint32(entry.at - (listAt + 8)))
+                         + word32(entry.size);
+            out.idx1At = out.log.append(index);
+            out.log.writeAt(strh + 8 + 32, word32(quint32(packets)));
+            out.log.writeAt(avih + 8 + 16, word32(quint32(packets)));
+        }
+        out.log.writeAt(partAt + 4, word32(quint32(out.log.size() - partAt - 8)));
+        if (last) {
+            out.log.writeAt(odml, "LIST");
+            out.log.writeAt(odml + 20, word32(quint32(packets)));
+            out.log.writeAt(strh + 8 + 32, word32(quint32(packets)));
+            return;
+        }
+        part.clear();
+        partAt = out.log.append("RIFF" + placeholder + "AVIX");
+        out.partStarts.append(partAt);
+        listAt = out.log.append("LIST" + placeholder + "movi");
+    };
+    for (int i = 0, period = 0; i < frames.size(); ++period) {
+        QByteArray chunk;
+        bool key = false;
+        const bool isEmpty = emptyEvery > 0 && period % emptyEvery == emptyEvery - 1;
+        if (isEmpty) {
+            chunk = "00dc" + word32(0);
+        } else {
+            const quint32 size = qFromLittleEndian<quint32>(recorded.constData() + frames.at(i) + 4);
+            chunk = recorded.mid(frames.at(i), 8 + int(size + (size & 1)));
+            key = keys.at(i);
+            ++i;
+        }
+        const qint64 at = out.log.append(chunk);
+        const Indexed entry{at, qFromLittleEndian<quint32>(chunk.constData() + 4), key};
+        part.append(entry);
+        if (parts == 0)
+            firstPart.append(entry);
+        ++packets;
+        out.frameEnds.append(out.log.size());
+        out.empty.append(isEmpty);
+        if (part.size() == perPart && i < frames.size())
+            endPart(false);
+    }
+    endPart(true);
+    return out;
+}
+
+// ffprobe's count of the video frames it decodes, and what it said on its
+// error output (empty when it read the file without a fault); -1 without
+// ffprobe.
+int probedFrames(const QString &path, QString *errors)
+{
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty())
+        return -1;
+    QProcess probe;
+    probe.start(ffprobe, {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                          "stream=nb_read_frames", "-of", "csv=p=0", path});
+    if (!probe.waitForFinished(60000))
+        return -2;
+    *errors = QString::fromUtf8(probe.readAllStandardError()).trimmed();
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toInt();
+}
 } // namespace
 
 class TestAviFile : public QObject
@@ -189,6 +396,92 @@ private slots:
         QCOMPARE(facts.problem, problem);
         QCOMPARE(facts.frames, finished ? recordedFrames + 3 : 0);
         QCOMPARE(facts.storedFrames, stored);
+    }
+
+    // A file of several parts (past a gigabyte, here parts of 10 periods)
+    // cut off wherever a killed writer leaves it is mended to a finished
+    // file that ffprobe reads without a fault, holding every period whose
+    // chunk was whole; the program's own check calls it finished.
+    void cutPartsAreMended_data()
+    {
+        QTest::addColumn<QString>("where"); // "period n", "ix n" (the part's index), "idx1", "part n", "after ix n"
+        QTest::addColumn<int>("offset");     // bytes past it
+        QTest::addColumn<int>("overwrites"); // of earlier bytes done after that
+        QTest::newRow("as the writer finishes it") << "end" << 0 << 0;
+        QTest::newRow("inside the first part's frames") << "period 5" << 30 << 0;
+        QTest::newRow("inside the first part's index of chunks") << "ix 0" << 20 << 0;
+        QTest::newRow("inside the first part's old index") << "idx1" << 40 << 0;
+        QTest::newRow("first part written, its sizes not") << "part 1" << 0 << 0;
+        QTest::newRow("in the second part's header") << "part 1" << 12 << 0;
+        QTest::newRow("just after a part boundary, no frame yet") << "part 2" << 24 << 0;
+        QTest::newRow("inside the second part's frames") << "period 14" << 9 << 0;
+        QTest::newRow("inside the second part's index") << "ix 1" << 30 << 0;
+        QTest::newRow("inside a later part's index header") << "ix 2" << 4 << 0;
+        QTest::newRow("second part's index whole, its sizes not") << "after ix 1" << 0 << 0;
+        QTest::newRow("second part's index whole and listed, its sizes not") << "after ix 1" << 0 << 3;
+        QTest::newRow("first part's index listed, the old index not begun") << "after ix 0" << 0 << 3;
+        QTest::newRow("inside the last part's frames") << "period 44" << 1 << 0;
+        QTest::newRow("last index whole, the writer's end not written") << "after ix 4" << 0 << 0;
+    }
+
+    void cutPartsAreMended()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, offset);
+        QFETCH(int, overwrites);
+        QTemporaryDir dir;
+        // One recording for every row.
+        static const QByteArray recorded = longRecording(dir.filePath(QStringLiteral("long.avi")), 40);
+        QCOMPARE(frameChunks(recorded).size(), 40);
+        const PartedFile file = parted(recorded, 10, 7);
+        QCOMPARE(file.partStarts.size(), 5);
+        const int n = where.section(QLatin1Char(' '), -1).toInt();
+        qint64 cut = file.log.size();
+        if (where.startsWith(QLatin1String("period ")))
+            cut = file.frameEnds.at(n - 1) + offset;
+        else if (where.startsWith(QLatin1String("ix ")))
+            cut = file.indexStarts.at(n) + offset;
+        else if (where == QLatin1String("idx1"))
+            cut = file.idx1At + offset;
+        else if (where.startsWith(QLatin1String("part ")))
+            cut = file.partStarts.at(n) + offset;
+        else if (where.startsWith(QLatin1String("after ix ")))
+            cut = (n == 0 ? file.idx1At : n + 1 < file.partStarts.size() ? file.partStarts.at(n + 1) : file.log.size())
+                  + offset;
+        const bool finishedAsCut = where == QLatin1String("end");
+        // Every period whose chunk lies whole before the cut, and of them
+        // the frames that decode.
+        int periods = 0, decodable = 0;
+        for (int i = 0; i < file.frameEnds.size(); ++i) {
+            if (file.frameEnds.at(i) <= cut) {
+                ++periods;
+                decodable += file.empty.at(i) ? 0 : 1;
+            }
+        }
+        const QString path = dir.filePath(QStringLiteral("cut.avi"));
+        {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            const QByteArray bytes = file.log.upTo(finishedAsCut ? cut + 1 : cut, overwrites);
+            QCOMPARE(bytes.size(), int(cut));
+            QVERIFY(out.write(bytes) == bytes.size());
+        }
+        const AviFile::Facts before = AviFile::inspect(path);
+        QCOMPARE(before.finished, finishedAsCut);
+        const AviFile::Mended mended = AviFile::mend(path);
+        QVERIFY2(mended.problem.isEmpty(), qPrintable(mended.problem));
+        QCOMPARE(mended.mended, !finishedAsCut);
+        QCOMPARE(mended.frames, periods);
+        const AviFile::Facts after = AviFile::inspect(path);
+        QVERIFY2(after.finished, qPrintable(after.problem));
+        QCOMPARE(after.frames, periods);
+        QCOMPARE(after.storedFrames, periods);
+        QString errors;
+        const int probed = probedFrames(path, &errors);
+        if (probed == -1)
+            QSKIP("no ffprobe");
+        QVERIFY2(errors.isEmpty(), qPrintable(errors));
+        QCOMPARE(probed, decodable);
     }
 
     // The rate written into the headers is the one an independent reader

@@ -1,3 +1,4 @@
+#include "DecodedVideo.h"
 #include "FakePrompt.h"
 #include "PrintDialogDriver.h"
 #include "ProgramStart.h"
@@ -8,6 +9,9 @@
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaViewScrollArea.h"
 #include "capture/BrelvantaVideoWrite.h"
+#include "formats/AviFile.h"
+#include "platform/SettingsFile.h"
+#include "platform/capture/CaptureClock.h"
 #include "platform/capture/CaptureKit.h"
 #include "platform/capture/SimulatedCaptureKit.h"
 #include "widgets/HeldKeyFilter.h"
@@ -22,6 +26,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -32,12 +37,70 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
 #include <opencv2/videoio.hpp>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+namespace {
+
+// The steady clock, moved on at once when the test says: a camera away for
+// a minute costs the test nothing. The devices keep their schedules by it
+// and the recording places its frames by it.
+class JumpingClock : public CaptureClock
+{
+public:
+    TimePoint now() override { return std::chrono::steady_clock::now() + std::chrono::milliseconds(m_skipped.load()); }
+
+    bool waitUntil(std::unique_lock<std::mutex> &lock, std::condition_variable &wake, TimePoint deadline,
+                   const std::function<bool()> &done) override
+    {
+        // In short slices: a jump brings the deadline nearer.
+        while (!done()) {
+            const auto left = deadline - now();
+            if (left <= TimePoint::duration::zero())
+                return false;
+            wake.wait_for(lock, std::min<TimePoint::duration>(left, std::chrono::milliseconds(5)));
+        }
+        return true;
+    }
+
+    void jump(int ms) { m_skipped += ms; }
+    qint64 ms() { return std::chrono::duration_cast<std::chrono::milliseconds>(now().time_since_epoch()).count(); }
+
+private:
+    std::atomic<qint64> m_skipped{0};
+};
+
+// The frame log of the simulated devices: for each set-up of the camera in
+// turn (its counter starts again), each counter's capture time.
+QVector<QMap<qint64, qint64>> loggedRuns(const QString &path)
+{
+    QVector<QMap<qint64, qint64>> runs;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return runs;
+    qint64 previous = -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3)
+            continue;
+        const qint64 counter = fields.at(1).toLongLong();
+        if (runs.isEmpty() || counter <= previous)
+            runs.append(QMap<qint64, qint64>());
+        runs.last().insert(counter, qint64(fields.at(2).toDouble()));
+        previous = counter;
+    }
+    return runs;
+}
+
+} // namespace
 
 // Cameras that fail to start, are unplugged or stall, on the simulated kit,
 // driven as a user meets them in the running program.
@@ -473,6 +536,144 @@ private slots:
         QVERIFY(!m_window->videoView->isRecording());
         QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // A recording goes on through an unplugged camera that comes back as it
+    // was: one file, the time without the camera played as its last frame,
+    // each frame at its capture time, and the user told at the return.
+    // Back with frames of another size, or past the recording's time limit,
+    // the recording ends, its file finished and playing, and says why.
+    void recordingThroughALostCamera_data()
+    {
+        QTest::addColumn<QString>("back");      // as it was, at another size
+        QTest::addColumn<double>("limitMinutes"); // 0: the one in force, longer than the camera is away
+        QTest::addColumn<QString>("told");      // at the return or at the limit
+        QTest::newRow("back as it was") << "same" << 0.0 << "is back: the recording goes on in the same video";
+        QTest::newRow("back at another size")
+            << "800x600" << 0.0
+            << "the camera \"Scope\" came back with frames of 800 × 600 pixels; the recording's are 640 × 480";
+        QTest::newRow("back after the time limit") << "same" << 1.0 << "reached its time limit of 1 minutes";
+    }
+
+    void recordingThroughALostCamera()
+    {
+        QFETCH(QString, back);
+        QFETCH(double, limitMinutes);
+        QFETCH(QString, told);
+        constexpr int awayMs = 70000;
+        const auto clock = std::make_shared<JumpingClock>();
+        const QString log = m_controlDir->filePath(QStringLiteral("frames.log"));
+        plugIn(QStringLiteral("Scope=640x480"));
+        QVERIFY(m_kit);
+        m_kit->setClock(clock);
+        m_kit->setFrameLog(log);
+        if (limitMinutes > 0)
+            SettingsFile().setValue(QStringLiteral("Video Recording Time Limit"), limitMinutes);
+        QVERIFY(startProgram());
+        QVERIFY(liveFrameArrives());
+        m_window->videoView->setStopDelay(0);
+        m_window->recordingEnableDelayMs = 0;
+        m_window->recordingNoticeMs = 60000;
+        m_window->videoView->setRecordingClock([clock] { return clock->ms(); });
+        m_window->videoView->setCaptureClock([clock] { return clock->ms(); });
+        QTemporaryDir folder;
+        m_window->currentFolder = folder.path() + QLatin1Char('/');
+
+        const int setUps = loggedRuns(log).size();
+        press(Qt::Key_F9);
+        QVERIFY(m_window->videoView->isRecording());
+        QPointer<BrelvantaVideoWrite> writer = m_window->videoView->videoRecorder();
+        QVERIFY(writer);
+        const QString path = writer->filePath();
+        const int rate = writer->frameRate();
+        QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= 10; }, 10000));
+
+        QVERIFY(writeControl("Scope=gone\n"));
+        QVERIFY(QTest::qWaitFor([&] { return !m_prompt->messages.isEmpty(); }, 5000));
+        QVERIFY2(m_prompt->messages.first().text.contains(QStringLiteral("\"Scope\" is disconnected")),
+                 qPrintable(m_prompt->messages.first().text));
+        clock->jump(awayMs);
+        if (back != QLatin1String("same")) {
+            // The camera set up at another size when it comes back.
+            SettingsFile settings;
+            settings.setValue(QStringLiteral("Device/Device Name"), QStringLiteral("Scope"));
+            settings.setValue(QStringLiteral("Device/Frame_Width"), back.section(QLatin1Char('x'), 0, 0).toInt());
+            settings.setValue(QStringLiteral("Device/Frame_Height"), back.section(QLatin1Char('x'), 1, 1).toInt());
+        }
+        if (limitMinutes > 0) {
+            // The limit passes while the camera is away.
+            QVERIFY(QTest::qWaitFor([&] { return m_prompt->messages.size() >= 2; }, 5000));
+            QVERIFY(!m_window->videoView->isRecording());
+        }
+        QVERIFY(writeControl("Scope=live\n"));
+        QVERIFY(QTest::qWaitFor([&] { return loggedRuns(log).size() == setUps + 1; }, 10000));
+        QVERIFY(liveFrameArrives());
+        if (back == QLatin1String("same") && limitMinutes == 0) {
+            QVERIFY(bannerShows(told));
+            // The time the camera was away, as the user lived it.
+            const QRegularExpressionMatch said
+                = QRegularExpression(QStringLiteral("its ([0-9.]+) s without")).match(m_window->liveStateBanner->text());
+            QVERIFY2(said.hasMatch(), qPrintable(m_window->liveStateBanner->text()));
+            QVERIFY2(said.captured(1).toDouble() >= awayMs / 1000.0 && said.captured(1).toDouble() < awayMs / 1000.0 + 10,
+                     qPrintable(m_window->liveStateBanner->text()));
+            QVERIFY(m_window->videoView->isRecording());
+            QCOMPARE(m_window->videoView->videoRecorder(), writer.data());
+            // Frames of the camera set up again from now on.
+            const int atReturn = writer->framesWritten();
+            QVERIFY(QTest::qWaitFor([&] { return writer->framesWritten() >= atReturn + 10; }, 10000));
+            QCOMPARE(m_prompt->messages.size(), 1);
+            press(Qt::Key_F9);
+        } else {
+            QVERIFY(QTest::qWaitFor([&] { return m_prompt->messages.size() >= 2; }, 5000));
+            QCOMPARE(m_prompt->messages.size(), 2);
+            QVERIFY2(m_prompt->messages.at(1).text.contains(told), qPrintable(m_prompt->messages.at(1).text));
+            QVERIFY(!m_window->videoView->isRecording());
+            QVERIFY(!m_window->captureBar->recordVideoButton->isChecked());
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !writer; }, 10000));
+        QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.avi")}, QDir::Files),
+                 QStringList{QFileInfo(path).fileName()});
+
+        // Each frame against its capture time, counted from the first;
+        // the counter starts again with the camera's new set-up.
+        QString problem;
+        const QVector<DecodedVideo::Frame> frames = DecodedVideo::decode(path, 640, 480, &problem);
+        if (frames.isEmpty() && problem.isEmpty())
+            QSKIP("ffmpeg is not installed");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QVector<QMap<qint64, qint64>> runs = loggedRuns(log);
+        int run = setUps - 1;
+        QVERIFY(run >= 0 && runs.size() > run + 1);
+        const qint64 first = runs.at(run).value(frames.first().counter, -1);
+        QVERIFY(first >= 0);
+        qint64 previous = -1;
+        int afterReturn = 0;
+        double gap = 0, lastBefore = 0;
+        for (const DecodedVideo::Frame &frame : frames) {
+            if (frame.counter <= previous) {
+                ++run;
+                gap = frame.seconds - lastBefore;
+            }
+            afterReturn += run == setUps ? 1 : 0;
+            previous = frame.counter;
+            lastBefore = frame.seconds;
+            QVERIFY2(run < runs.size() && runs.at(run).contains(frame.counter),
+                     qPrintable(QStringLiteral("counter %1 of set-up %2").arg(frame.counter).arg(run)));
+            const double captured = double(runs.at(run).value(frame.counter) - first) / 1000;
+            QVERIFY2(qAbs(frame.seconds - captured) < 1.0 / rate,
+                     qPrintable(QStringLiteral("frame %1 captured at %2 s plays at %3 s")
+                                    .arg(frame.counter)
+                                    .arg(captured)
+                                    .arg(frame.seconds)));
+        }
+        if (back == QLatin1String("same") && limitMinutes == 0) {
+            QVERIFY2(afterReturn >= 10, qPrintable(QString::number(afterReturn)));
+            QVERIFY2(gap > awayMs / 1000.0, qPrintable(QString::number(gap)));
+        } else {
+            QCOMPARE(afterReturn, 0);
+        }
+        const AviFile::Facts facts = AviFile::inspect(path);
+        QVERIFY2(facts.finished, qPrintable(facts.problem));
     }
 
     // A camera that delivers nothing without an error is marked within the

@@ -206,15 +206,25 @@ public:
         }
         return ::fsync(fd) == 0;
     }
-    // The process whose sync began, once one has.
+    // No sync is to come: holder() answers 0.
+    void noMore()
+    {
+        const pid_t none = 0;
+        (void)!::write(m_toldFd, &none, sizeof none);
+    }
+    // The process whose sync began, once one has (0: none began).
     pid_t holder()
     {
         pid_t pid = 0;
-        return ::read(m_toldFd, &pid, sizeof pid) == ssize_t(sizeof pid) ? pid : 0;
+        if (::read(m_toldFd, &pid, sizeof pid) != ssize_t(sizeof pid))
+            pid = 0;
+        m_seen = pid > 0;
+        return pid;
     }
     void letGo()
     {
-        if (m_let.exchange(true))
+        // Nobody waits to be let go before a sync has begun.
+        if (!m_seen || m_let.exchange(true))
             return;
         const int go = ::open(m_go.constData(), O_WRONLY);
         if (go >= 0)
@@ -225,6 +235,7 @@ private:
     QByteArray m_told;
     QByteArray m_go;
     int m_toldFd = -1;
+    bool m_seen = false;
     std::atomic<bool> m_let{false};
     FileSaver::Disk *m_previous = nullptr;
 };
@@ -524,20 +535,25 @@ private slots:
     void aSyncHeldByTheDiskHoldsNoThreadOfTheProgram_data()
     {
         QTest::addColumn<bool>("folder");
-        QTest::newRow("file") << false;
-        QTest::newRow("folder") << true;
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("file") << false << true;
+        QTest::newRow("folder") << true << true;
+        // The first sync is a folder's own, of the names it holds.
+        QTest::newRow("folder of empty folders") << true << false;
     }
 
     void aSyncHeldByTheDiskHoldsNoThreadOfTheProgram()
     {
         QFETCH(bool, folder);
+        QFETCH(bool, withFile);
         QTemporaryDir dir;
         const QString target = dir.filePath("target") + '/';
         QVERIFY(QDir().mkpath(target));
         const QString source = dir.filePath(folder ? "Visit" : "big.avi");
         if (folder) {
-            QVERIFY(QDir().mkpath(source));
-            write(source + "/big.avi", pattern(100000));
+            QVERIFY(QDir().mkpath(withFile ? source : source + "/sub/inner"));
+            if (withFile)
+                write(source + "/big.avi", pattern(100000));
         } else {
             write(source, pattern(100000));
         }
@@ -547,10 +563,10 @@ private slots:
         std::thread copying([&] {
             const FilePaste paste({FilePaste::Entry{source, QString(), false}}, target, false);
             report = paste.run(cancel, {});
+            disk.noMore();
         });
         const pid_t holder = disk.holder();
-        QVERIFY(holder > 0);
-        const bool elsewhere = holder != ::getpid();
+        const bool elsewhere = holder > 0 && holder != ::getpid();
         if (elsewhere) {
             cancel = true;
         } else {
@@ -558,10 +574,15 @@ private slots:
             disk.letGo();
         }
         copying.join();
+        QVERIFY2(holder > 0, "no sync went through the disk");
         QVERIFY2(elsewhere, "the sync held a thread of the copying process");
         QVERIFY(report.cancelled);
         QVERIFY(report.pasted.isEmpty());
         QCOMPARE(treeOf(target), (QMap<QString, QByteArray>{}));
+        if (!withFile) {
+            disk.letGo();
+            return;
+        }
         // The file given up, its name gone, is still held there, until the disk is done.
         const QStringList held = heldRemoved(holder);
         QCOMPARE(held.size(), 1);

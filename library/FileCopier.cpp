@@ -1,6 +1,7 @@
 #include "library/FileCopier.h"
 
 #include "platform/BackgroundJobs.h"
+#include "platform/DiskWaiter.h"
 #include "platform/FileErrorText.h"
 #include "platform/FileSaver.h"
 #include "platform/KernelFileCopy.h"
@@ -67,6 +68,20 @@ QThreadPool *syncThreads()
 // descriptor until the disk is done.
 Synced syncBeside(int fd, const std::atomic<bool> &cancel, int *error)
 {
+    // In a process of its own where it can: a thread blocked in the sync
+    // would hold the program's end until the disk is done.
+    if (DiskWaiter::serves(FileSaver::disk())) {
+        switch (DiskWaiter::sync(fd, cancel, error)) {
+        case DiskWaiter::Outcome::Done:
+            return Synced::Done;
+        case DiskWaiter::Outcome::Failed:
+            return Synced::Failed;
+        case DiskWaiter::Outcome::Stopped:
+            return Synced::Cancelled;
+        case DiskWaiter::Outcome::Unavailable:
+            break;
+        }
+    }
     struct State
     {
         std::mutex mutex;
@@ -101,6 +116,38 @@ Synced syncBeside(int fd, const std::atomic<bool> &cancel, int *error)
     }
     *error = state->error;
     return state->ok ? Synced::Done : Synced::Failed;
+}
+
+// The waits for the bytes on their way, where a stop is seen at once.
+FileSaver::Wait waitBeside(const std::atomic<bool> &cancel)
+{
+    return [&cancel](int fd, qint64 offset, qint64 length) {
+        int error = 0;
+        switch (DiskWaiter::waitRange(fd, offset, length, cancel, &error)) {
+        case DiskWaiter::Outcome::Done:
+            return true;
+        case DiskWaiter::Outcome::Stopped:
+            errno = ECANCELED;
+            return false;
+        case DiskWaiter::Outcome::Failed:
+            errno = error;
+            return false;
+        case DiskWaiter::Outcome::Unavailable:
+            break;
+        }
+        return FileSaver::disk()->syncRange(fd, offset, length,
+                                            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
+                                                | SYNC_FILE_RANGE_WAIT_AFTER);
+    };
+}
+
+// Gives the copy up: its name goes at once; its last close, which waits for
+// the bytes still on their way, is the helper's when the waits are.
+void giveUp(FileSaver &out, bool beside)
+{
+    if (beside && out.handle() >= 0)
+        DiskWaiter::release(out.handle());
+    out.cancel();
 }
 
 } // namespace
@@ -171,13 +218,16 @@ FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, c
     }
     if (made)
         made(out.handle());
+    const bool beside = DiskWaiter::serves(FileSaver::disk());
+    if (beside)
+        out.setWait(waitBeside(cancel));
     const qint64 total = in.size();
     qint64 written = 0;
     QByteArray buffer(int(qBound<qint64>(1, chunkBytes, 64 << 20)), Qt::Uninitialized);
     bool kernel = kernelCopy;
     while (written < total || !kernel) {
         if (cancel.load()) {
-            out.cancel();
+            giveUp(out, beside);
             return cancelled();
         }
         if (kernel) {
@@ -185,6 +235,10 @@ FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, c
             if (step.outcome == KernelFileCopy::Outcome::Copied) {
                 written += step.bytes;
                 if (!out.writeBack(written)) {
+                    if (cancel.load()) {
+                        giveUp(out, beside);
+                        return cancelled();
+                    }
                     result.error = out.reason();
                     return result;
                 }
@@ -210,6 +264,10 @@ FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, c
             return result;
         }
         if (!out.write(buffer.constData(), got) || !out.writeBack(written + got)) {
+            if (cancel.load()) {
+                giveUp(out, beside);
+                return cancelled();
+            }
             result.error = out.reason();
             return result;
         }
@@ -218,12 +276,12 @@ FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, c
             progress(written, total);
     }
     if (cancel.load()) {
-        out.cancel();
+        giveUp(out, beside);
         return cancelled();
     }
     // A source that changed size while it was read is not passed off as copied.
     if (written != total) {
-        out.cancel();
+        giveUp(out, beside);
         result.error = tr("The source changed while it was copied.");
         return result;
     }
@@ -237,7 +295,7 @@ FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, c
     int syncError = 0;
     const Synced synced = syncBeside(out.handle(), cancel, &syncError);
     if (synced == Synced::Cancelled) {
-        out.cancel();
+        giveUp(out, beside);
         return cancelled();
     }
     if (synced == Synced::Failed) {
@@ -252,7 +310,7 @@ FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, c
     }
     // A cancel during the sync is honoured too: nothing has its name yet.
     if (cancel.load()) {
-        out.cancel();
+        giveUp(out, beside);
         return cancelled();
     }
     if (!(replace ? out.commit() : out.commitIfFree())) {

@@ -1,7 +1,9 @@
 #include "library/FolderCopy.h"
 
 #include "library/FileCopier.h"
+#include "platform/DiskWaiter.h"
 #include "platform/FileErrorText.h"
+#include "platform/FileSaver.h"
 
 #include <QFile>
 #include <QList>
@@ -134,8 +136,19 @@ public:
         // The names it holds are on the disk before anything trusts the copy.
         const int folder = ::open(toBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder >= 0) {
-            ::fsync(folder);
+            // Beside the program where it can: a stop is not held by a slow disk.
+            int error = 0;
+            const DiskWaiter::Outcome synced = DiskWaiter::serves(FileSaver::disk())
+                                                   ? DiskWaiter::sync(folder, m_cancel, &error)
+                                                   : DiskWaiter::Outcome::Unavailable;
+            if (synced == DiskWaiter::Outcome::Unavailable)
+                ::fsync(folder);
             ::close(folder);
+            // Stopped before its names were surely on the disk: nothing may trust it.
+            if (synced == DiskWaiter::Outcome::Stopped) {
+                result.cancelled = true;
+                return false;
+            }
         }
         return true;
     }

@@ -340,8 +340,10 @@ bool FileSaver::writeBack(qint64 end)
     // A few chunks stay on their way, so that the disk always has work.
     const qint64 settled = end - writeBackAhead;
     if (kept && settled > m_settled) {
-        kept = currentDisk->syncRange(m_fd, m_settled, settled - m_settled,
-                                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        kept = m_wait ? m_wait(m_fd, m_settled, settled - m_settled)
+                      : currentDisk->syncRange(m_fd, m_settled, settled - m_settled,
+                                               SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE
+                                                   | SYNC_FILE_RANGE_WAIT_AFTER);
         // What is on the disk leaves the memory: a large file would fill
         // it, and a file given up would keep its removal busy freeing it.
         if (kept)
@@ -349,6 +351,8 @@ bool FileSaver::writeBack(qint64 end)
         if (kept)
             m_settled = settled;
     }
+    if (!kept && errno == ECANCELED)
+        return false;
     if (!kept) {
         // A file system that offers no such steps leaves it all to the sync at the end.
         if (errno == EINVAL || errno == ESPIPE || errno == ENOSYS || errno == EOPNOTSUPP) {

@@ -6,6 +6,8 @@
 
 #include <sys/types.h>
 
+#include <functional>
+
 // Writes a user's file so that it is either whole or not there: the bytes go
 // to a temporary file beside it, every write, the last bytes and the sync to
 // disk are checked, and only then is the file replaced. A failure removes
@@ -66,6 +68,12 @@ public:
     // disk cannot keep them.
     bool writeBack(qint64 end);
     static constexpr qint64 writeBackAhead = qint64(8) << 20;
+    // Waits for a range of the file to be on the disk in place of
+    // writeBack() on the writing thread, for a writer that may be stopped
+    // meanwhile. False with errno set; ECANCELED: stopped, and writeBack()
+    // returns false with the file as it was, for the writer to cancel.
+    using Wait = std::function<bool(int fd, qint64 offset, qint64 length)>;
+    void setWait(Wait wait) { m_wait = std::move(wait); }
     // Puts every byte written on the disk; false, the file given up, when it
     // cannot. For a writer that may still give up once they are there.
     bool sync();
@@ -137,6 +145,7 @@ private:
     qint64 m_started = 0;
     qint64 m_settled = 0;
     bool m_writeBack = true;
+    Wait m_wait;
     QByteArray m_temporary;
     QString m_path;
     QString m_target;

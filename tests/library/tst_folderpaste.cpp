@@ -3,6 +3,7 @@
 #include "library/FilePaste.h"
 #include "library/PictureCopy.h"
 #include "platform/BackgroundJobs.h"
+#include "platform/DiskWaiter.h"
 #include "platform/FileSaver.h"
 #include "platform/StagingFolder.h"
 
@@ -23,6 +24,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -163,6 +165,93 @@ public:
 private:
     FileSaver::Disk *m_previous;
 };
+
+// A disk whose sync of a file is held until let go, and that tells which
+// process holds it: made for the helper that waits on the disk, it only
+// opens, reads and writes named pipes by their paths.
+class ForkSafeHeldSync : public FileSaver::Disk
+{
+public:
+    explicit ForkSafeHeldSync(const QString &folder)
+        : m_told(QFile::encodeName(folder + "/told"))
+        , m_go(QFile::encodeName(folder + "/go"))
+    {
+        ::mkfifo(m_told.constData(), 0600);
+        ::mkfifo(m_go.constData(), 0600);
+        // Read and write: a sync that tells never waits for the reader.
+        m_toldFd = ::open(m_told.constData(), O_RDWR | O_CLOEXEC);
+        m_previous = FileSaver::setDisk(this);
+        DiskWaiter::declareForkSafe(this);
+    }
+    ~ForkSafeHeldSync() override
+    {
+        letGo();
+        DiskWaiter::declareForkSafe(nullptr);
+        FileSaver::setDisk(m_previous);
+        ::close(m_toldFd);
+    }
+    bool sync(int fd) override
+    {
+        const pid_t self = ::getpid();
+        const int told = ::open(m_told.constData(), O_WRONLY);
+        if (told >= 0) {
+            (void)!::write(told, &self, sizeof self);
+            ::close(told);
+        }
+        // Opens once the test lets it go; after that no sync waits.
+        if (!m_let.load()) {
+            const int go = ::open(m_go.constData(), O_RDONLY);
+            if (go >= 0)
+                ::close(go);
+        }
+        return ::fsync(fd) == 0;
+    }
+    // No sync is to come: holder() answers 0.
+    void noMore()
+    {
+        const pid_t none = 0;
+        (void)!::write(m_toldFd, &none, sizeof none);
+    }
+    // The process whose sync began, once one has (0: none began).
+    pid_t holder()
+    {
+        pid_t pid = 0;
+        if (::read(m_toldFd, &pid, sizeof pid) != ssize_t(sizeof pid))
+            pid = 0;
+        m_seen = pid > 0;
+        return pid;
+    }
+    void letGo()
+    {
+        // Nobody waits to be let go before a sync has begun.
+        if (!m_seen || m_let.exchange(true))
+            return;
+        const int go = ::open(m_go.constData(), O_WRONLY);
+        if (go >= 0)
+            ::close(go);
+    }
+
+private:
+    QByteArray m_told;
+    QByteArray m_go;
+    int m_toldFd = -1;
+    bool m_seen = false;
+    std::atomic<bool> m_let{false};
+    FileSaver::Disk *m_previous = nullptr;
+};
+
+// The files, under no name left, that a process holds open.
+QStringList heldRemoved(pid_t pid)
+{
+    QStringList held;
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString &fd : QDir(folder).entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString target = QFile::symLinkTarget(folder + '/' + fd);
+        if (target.endsWith(QLatin1String(" (deleted)")))
+            held << target;
+    }
+    return held;
+}
 
 } // namespace
 
@@ -438,6 +527,67 @@ private slots:
         QVERIFY(report.cancelled);
         QVERIFY(report.pasted.isEmpty());
         QCOMPARE(treeOf(target), (QMap<QString, QByteArray>{}));
+    }
+
+    // A thread blocked in a sync holds the program's end until the disk is
+    // done, whatever stops it: the sync is waited for in another process,
+    // which also takes the last close of the file given up.
+    void aSyncHeldByTheDiskHoldsNoThreadOfTheProgram_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("file") << false << true;
+        QTest::newRow("folder") << true << true;
+        // The first sync is a folder's own, of the names it holds.
+        QTest::newRow("folder of empty folders") << true << false;
+    }
+
+    void aSyncHeldByTheDiskHoldsNoThreadOfTheProgram()
+    {
+        QFETCH(bool, folder);
+        QFETCH(bool, withFile);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("target") + '/';
+        QVERIFY(QDir().mkpath(target));
+        const QString source = dir.filePath(folder ? "Visit" : "big.avi");
+        if (folder) {
+            QVERIFY(QDir().mkpath(withFile ? source : source + "/sub/inner"));
+            if (withFile)
+                write(source + "/big.avi", pattern(100000));
+        } else {
+            write(source, pattern(100000));
+        }
+        std::atomic<bool> cancel{false};
+        ForkSafeHeldSync disk(dir.path());
+        FilePaste::Report report;
+        std::thread copying([&] {
+            const FilePaste paste({FilePaste::Entry{source, QString(), false}}, target, false);
+            report = paste.run(cancel, {});
+            disk.noMore();
+        });
+        const pid_t holder = disk.holder();
+        const bool elsewhere = holder > 0 && holder != ::getpid();
+        if (elsewhere) {
+            cancel = true;
+        } else {
+            // Let it go first, or the copy never returns.
+            disk.letGo();
+        }
+        copying.join();
+        QVERIFY2(holder > 0, "no sync went through the disk");
+        QVERIFY2(elsewhere, "the sync held a thread of the copying process");
+        QVERIFY(report.cancelled);
+        QVERIFY(report.pasted.isEmpty());
+        QCOMPARE(treeOf(target), (QMap<QString, QByteArray>{}));
+        if (!withFile) {
+            disk.letGo();
+            return;
+        }
+        // The file given up, its name gone, is still held there, until the disk is done.
+        const QStringList held = heldRemoved(holder);
+        QCOMPARE(held.size(), 1);
+        QVERIFY2(held.first().contains(QLatin1String(".brelvanta-unsaved-")), qPrintable(held.first()));
+        disk.letGo();
     }
 };
 

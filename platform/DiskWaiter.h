@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/FileSaver.h"
+
+#include <QtGlobal>
+
+#include <atomic>
+
+// Waits for a file's bytes to reach the disk in a small process of its own,
+// so that a stop is honoured at once and the program's end never waits for
+// a slow disk: a thread of the program blocked in fsync(2) or in the last
+// close of a file whose bytes are still on their way holds the whole
+// process until the disk is done, and no signal ends that wait. The helper
+// gets the file's descriptor with each request; a wait given up goes on
+// there by itself, and the helper ends once it is done and nobody asks it
+// for more. It only calls what a forked copy of a threaded program may,
+// through the saver's disk as it was when the helper started.
+class DiskWaiter
+{
+public:
+    enum class Outcome { Done, Failed, Stopped, Unavailable };
+
+    // Whether this disk's waits can run in the helper: the system's own, or
+    // one a test declared safe for a forked process.
+    static bool serves(const FileSaver::Disk *disk);
+    // For a test: a disk whose sync only calls what a forked process may.
+    static void declareForkSafe(const FileSaver::Disk *disk);
+
+    // As FileSaver::Disk::sync on fd, waited for only while stop is unset.
+    // Unavailable when no helper could be started; *error is errno on Failed.
+    static Outcome sync(int fd, const std::atomic<bool> &stop, int *error);
+    // As syncRange with every wait: the range is on the disk.
+    static Outcome waitRange(int fd, qint64 offset, qint64 length, const std::atomic<bool> &stop, int *error);
+    // Gives the helper a descriptor of a file given up, whose last close
+    // waits for its bytes on their way: the caller may then close its own.
+    static bool release(int fd);
+};

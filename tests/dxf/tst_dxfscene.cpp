@@ -42,6 +42,8 @@ private slots:
     void specksOfLaterRunsArePainted();
     void strokesPaintedInPartsLookAsPaintedWhole_data();
     void strokesPaintedInPartsLookAsPaintedWhole();
+    void drawingJoinsItsSceneInSlicesUntilStopped_data();
+    void drawingJoinsItsSceneInSlicesUntilStopped();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -545,6 +547,65 @@ void TestDxfScene::strokesPaintedInPartsLookAsPaintedWhole()
     QVERIFY2(painted > 200, qPrintable(QString::number(painted)));
     QVERIFY2(largest <= worst, qPrintable(QString::number(largest)));
     QVERIFY2(differ <= differing, qPrintable(QString::number(differ)));
+}
+
+void TestDxfScene::drawingJoinsItsSceneInSlicesUntilStopped_data()
+{
+    // 10 strokes in slices of 3: three slices leave the group (asked at 3,
+    // 6 and 9; the last stroke left needs no asking), then four join the
+    // scene with it. A stop is honoured at the slice that asked it: the
+    // group keeps its first strokes, in the scene once it joined; the rest
+    // are given back, out of any scene.
+    QTest::addColumn<int>("stopAfter");
+    QTest::addColumn<int>("grouped");
+    QTest::addColumn<bool>("groupInScene");
+    QTest::newRow("never stopped") << 0 << 10 << true;
+    QTest::newRow("stopped as the first slice left") << 1 << 7 << false;
+    QTest::newRow("stopped as the third slice left") << 3 << 1 << false;
+    QTest::newRow("stopped as the first slice joined") << 4 << 3 << true;
+    QTest::newRow("stopped as the third slice joined") << 6 << 9 << true;
+    // Nothing is left to stop.
+    QTest::newRow("stopped as the last slice joined") << 7 << 10 << true;
+}
+
+void TestDxfScene::drawingJoinsItsSceneInSlicesUntilStopped()
+{
+    QFETCH(int, stopAfter);
+    QFETCH(int, grouped);
+    QFETCH(bool, groupInScene);
+    QGraphicsScene scene;
+    auto *group = new QGraphicsItemGroup;
+    QList<QGraphicsItem *> strokes;
+    for (int i = 0; i < 10; ++i) {
+        auto *line = new QLineItem;
+        line->setLine(i, 0, i, 1);
+        line->setParentItem(group);
+        strokes << line;
+    }
+    int asked = 0;
+    std::vector<QGraphicsItem *> left;
+    const bool whole = DXFScene::joinInSlices(&scene, group, 3, [&] { return ++asked == stopAfter; }, left);
+    QCOMPARE(whole, grouped == 10);
+    // Nothing more was done once the stop was asked.
+    QCOMPARE(asked, stopAfter > 0 ? stopAfter : 7);
+    QCOMPARE(group->scene() == &scene, groupInScene);
+    QCOMPARE(group->childItems(), strokes.mid(0, grouped));
+    for (QGraphicsItem *item : group->childItems())
+        QCOMPARE(item->scene(), groupInScene ? &scene : nullptr);
+    // Each of the rest given back once, out of the group and of any scene.
+    QSet<QGraphicsItem *> rest;
+    for (QGraphicsItem *item : left) {
+        QVERIFY(!item->parentItem());
+        QVERIFY(!item->scene());
+        rest.insert(item);
+    }
+    QCOMPARE(int(left.size()), 10 - grouped);
+    const QList<QGraphicsItem *> others = strokes.mid(grouped);
+    QCOMPARE(rest, QSet<QGraphicsItem *>(others.cbegin(), others.cend()));
+    for (QGraphicsItem *item : left)
+        delete item;
+    if (!group->scene())
+        delete group;
 }
 
 QTEST_MAIN(TestDxfScene)

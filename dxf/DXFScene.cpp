@@ -200,7 +200,7 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
         // About 15 ms of joining a slice.
         const bool joined = !abandoned() && joinInSlices(scene, aside->group, 8192, [&] {
             // What the slice asked of the scene (its polish) is done as it goes.
-            scene->polishAddedItems();
+            scene->polishWaitingItems();
             return abandoned();
         }, left);
         if (joined) {

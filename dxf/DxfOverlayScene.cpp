@@ -86,6 +86,19 @@ void DxfOverlayScene::polishAddedItems()
     m_strokes.readEveryItemNext();
 }
 
+void DxfOverlayScene::polishWaitingItems()
+{
+    m_polishing = true;
+    // Qt's own slot for it, which the scene posts itself.
+    const bool polished = QMetaObject::invokeMethod(this, "_q_polishItems", Qt::DirectConnection);
+    m_polishing = false;
+    if (!polished) {
+        polishAddedItems();
+        return;
+    }
+    m_strokes.readEveryItemNext();
+}
+
 void DxfOverlayScene::strokeShownOrHidden(QGraphicsItem *item)
 {
     if (m_polishing)

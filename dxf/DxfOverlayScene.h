@@ -48,6 +48,10 @@ public:
     // just read, 100,000 places to paint again, told to the views one by one.
     // Polishes them now, and takes those tellings for what they are.
     void polishAddedItems();
+    // The same polish alone, without the scene's pass over every item's
+    // changes that it posted too: for a drawing joining a slice at a time,
+    // that pass would walk every item joined so far after each slice.
+    void polishWaitingItems();
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;

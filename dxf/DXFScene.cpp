@@ -12,6 +12,7 @@
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
+#include "widgets/Prompt.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -222,7 +223,9 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
                 aside->back = true;
                 return;
             }
-            ending = aside->ending || QCoreApplication::closingDown() || !QCoreApplication::instance();
+            // A signal's end closes the windows first, which abandons the job without its stop.
+            ending = aside->ending || Prompt::isEnding() || QCoreApplication::closingDown() ||
+                     !QCoreApplication::instance();
         }
         // The program's end frees the drawing with the process: the end waits for nothing.
         if (ending)

@@ -12,6 +12,7 @@
 #include "items/BrelvantaItemsGroup.h"
 #include "platform/BackgroundJobs.h"
 #include "platform/SettingsFile.h"
+#include "widgets/Prompt.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -94,6 +95,8 @@ struct DXFScene::Aside
     QThread *home = nullptr;
     // The overlay is gone: the job deletes the scene where it is.
     bool abandoned = false;
+    // The program is ending: what the job holds goes with the process.
+    bool ending = false;
     // The scene is on the overlay's thread again.
     bool back = false;
 };
@@ -186,20 +189,26 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
         done();
     });
     const auto stop = [aside] {
+        // Only the program's end stops the job; the overlay's own end marks it abandoned.
         QMutexLocker lock(&aside->mutex);
         aside->abandoned = true;
+        aside->ending = true;
     };
     watcher->setFuture(BackgroundJobs::run("DXF drawing into its scene", stop, [aside] {
         DxfOverlayScene *scene = aside->scene;
         scene->moveToThread(QThread::currentThread());
-        bool wanted;
-        {
+        const auto abandoned = [&aside] {
             QMutexLocker lock(&aside->mutex);
-            wanted = !aside->abandoned;
-        }
-        if (wanted) {
-            scene->addItem(aside->group);
-            scene->polishAddedItems();
+            return aside->abandoned;
+        };
+        std::vector<QGraphicsItem *> left;
+        // About 15 ms of joining a slice.
+        const bool joined = !abandoned() && joinInSlices(scene, aside->group, 8192, [&] {
+            // What the slice asked of the scene (its polish) is done as it goes.
+            scene->polishWaitingItems();
+            return abandoned();
+        }, left);
+        if (joined) {
             // What the scene posted itself for its items (their places to
             // paint, its index) is done here too, and the strokes read.
             // Each of those posts the next (the changes found, then their
@@ -210,6 +219,7 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
             // The first paint walks the items in their order: sorted here.
             aside->group->childItems();
         }
+        bool ending;
         {
             QMutexLocker lock(&aside->mutex);
             if (!aside->abandoned) {
@@ -217,12 +227,54 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
                 aside->back = true;
                 return;
             }
+            // A signal's end closes the windows first, which abandons the job without its stop.
+            ending = aside->ending || Prompt::isEnding() || QCoreApplication::closingDown() ||
+                     !QCoreApplication::instance();
         }
+        // The program's end frees the drawing with the process: the end waits for nothing.
+        if (ending)
+            return;
         // Deleted here, with no lock held: the overlay's end waits for nothing.
+        // Those that left the group, the group's own when it never joined, then the scene's.
+        for (QGraphicsItem *item : left)
+            delete item;
+        // A stroke that left the scene is searched for among those waiting for their polish.
+        scene->polishAddedItems();
         if (!aside->group->scene())
             delete aside->group;
         delete scene;
     }));
+}
+
+bool DXFScene::joinInSlices(QGraphicsScene *scene, QGraphicsItemGroup *group, int slice,
+                            const std::function<bool()> &sliceDone, std::vector<QGraphicsItem *> &left)
+{
+    left.clear();
+    // Joining the scene with its group, the children would all join in one call.
+    const QList<QGraphicsItem *> children = group->childItems();
+    const int count = children.size();
+    const int step = qMax(1, slice);
+    left.reserve(size_t(count));
+    // The last first: each then leaves the end of the group's list, without moving the others.
+    for (int i = count - 1; i >= 0; --i) {
+        children.at(i)->setParentItem(nullptr);
+        left.push_back(children.at(i));
+        if ((count - i) % step == 0 && i > 0 && sliceDone())
+            return false;
+    }
+    std::reverse(left.begin(), left.end());
+    scene->addItem(group);
+    for (int from = 0; from < count; from += step) {
+        const int to = qMin(count, from + step);
+        for (int i = from; i < to; ++i)
+            children.at(i)->setParentItem(group);
+        if (sliceDone() && to < count) {
+            left.erase(left.begin(), left.begin() + to);
+            return false;
+        }
+    }
+    left.clear();
+    return true;
 }
 
 void DXFScene::addToDrawing(QGraphicsItem *item)

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class DXFGraphicsView;
 class QGraphicsSceneMouseEvent;
@@ -85,6 +86,17 @@ public:
     // Meanwhile the overlay shows nothing and is used for nothing; deleting
     // it drops the drawing where it is.
     void endBulkAddAside(std::function<void()> done);
+
+    // Puts group, which holds the drawing out of any scene, into scene with
+    // its children a slice at a time: a drawing of a million items takes a
+    // second to join, which a stop need not wait for. sliceDone() follows
+    // every slice (of leaving the group, then of joining it in the scene)
+    // and stops the joining when true. The children keep their order.
+    // Returns true when all joined; when stopped, false, with the children
+    // out of the group and of any scene in left (the group, in the scene or
+    // not, holds the others).
+    static bool joinInSlices(QGraphicsScene *scene, QGraphicsItemGroup *group, int slice,
+                             const std::function<bool()> &sliceDone, std::vector<QGraphicsItem *> &left);
 
     const QList<QGraphicsItem *> &items() const { return m_items; }
     QGraphicsScene *innerScene() const { return m_innerScene; }

@@ -47,6 +47,18 @@ void DxfOverlayScene::readEveryStroke()
 void DxfOverlayScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     QGraphicsScene::drawBackground(painter, rect);
+    if (!drawingShown() || m_strokesApart)
+        return;
+    readChangedStrokes();
+    m_strokes.paint(painter, rect);
+    // For timing an open in the running program: the first of these after
+    // the window placed the drawing is the drawing on screen.
+    if (m_strokes.lastPaint().strokes > 0)
+        qCDebug(lcDxf) << "drawing painted:" << m_strokes.lastPaint().strokes << "strokes";
+}
+
+void DxfOverlayScene::readChangedStrokes()
+{
     if (!drawingShown())
         return;
     // A change the scene has not told yet is painted as it now is; one it
@@ -55,11 +67,14 @@ void DxfOverlayScene::drawBackground(QPainter *painter, const QRectF &rect)
         followChanges({});
     else
         readEveryStroke();
-    m_strokes.paint(painter, rect);
-    // For timing an open in the running program: the first of these after
-    // the window placed the drawing is the drawing on screen.
-    if (m_strokes.lastPaint().strokes > 0)
-        qCDebug(lcDxf) << "drawing painted:" << m_strokes.lastPaint().strokes << "strokes";
+}
+
+size_t DxfOverlayScene::paintStrokes(QPainter *painter, const QRectF &rect, size_t from,
+                                     const DxfStrokeBatch::Parts &parts)
+{
+    if (!drawingShown())
+        return size_t(m_strokes.size());
+    return m_strokes.paint(painter, rect, from, parts);
 }
 
 void DxfOverlayScene::polishAddedItems()
@@ -68,6 +83,19 @@ void DxfOverlayScene::polishAddedItems()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_polishing = false;
     // What they told, once: the next paint reads every stroke.
+    m_strokes.readEveryItemNext();
+}
+
+void DxfOverlayScene::polishWaitingItems()
+{
+    m_polishing = true;
+    // Qt's own slot for it, which the scene posts itself.
+    const bool polished = QMetaObject::invokeMethod(this, "_q_polishItems", Qt::DirectConnection);
+    m_polishing = false;
+    if (!polished) {
+        polishAddedItems();
+        return;
+    }
     m_strokes.readEveryItemNext();
 }
 

@@ -29,6 +29,16 @@ public:
     // stroke again to catch a change not yet told, only those whose
     // changes go untold.
     void setChangesTold(bool told) { m_changesTold = told; }
+    // Set by a view that paints the strokes on a picture of their own
+    // (paintStrokes), below what the scene paints: the scene's own paint
+    // then leaves them out.
+    void setStrokesApart(bool apart) { m_strokesApart = apart; }
+    // What changed and went untold since is read again, as a paint would read it.
+    void readChangedStrokes();
+    // The strokes that reach into rect, painted on from stroke from in
+    // parts (DxfStrokeBatch::paint); returns the stroke to go on from, the
+    // batch's size once all are painted.
+    size_t paintStrokes(QPainter *painter, const QRectF &rect, size_t from, const DxfStrokeBatch::Parts &parts);
 
     // Qt does not tell what a hidden item did meanwhile: its place now may
     // be far from the one kept. Rare (erasing, undoing): every stroke is read.
@@ -38,6 +48,10 @@ public:
     // just read, 100,000 places to paint again, told to the views one by one.
     // Polishes them now, and takes those tellings for what they are.
     void polishAddedItems();
+    // The same polish alone, without the scene's pass over every item's
+    // changes that it posted too: for a drawing joining a slice at a time,
+    // that pass would walk every item joined so far after each slice.
+    void polishWaitingItems();
 
 protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
@@ -50,5 +64,6 @@ private:
     QGraphicsItemGroup *m_group;
     DxfStrokeBatch m_strokes;
     bool m_changesTold = false;
+    bool m_strokesApart = false;
     bool m_polishing = false;
 };

@@ -42,6 +42,10 @@ void keepPoint(QPointF &kept, const QPointF &now, bool &changed)
     }
 }
 
+// Lines handed to the painter at once: a multiple of the sixteen the raster
+// engine strokes together, so that the picture is the same as of one call.
+constexpr int linesPerDraw = 4096;
+
 // More told rects than this are read through whole: each costs a pass over the boxes.
 constexpr int toldRectLimit = 32;
 
@@ -348,12 +352,14 @@ QRectF DxfStrokeBatch::refresh(const QList<QRectF> &rects)
     return dirty.isEmpty() ? QRectF() : m_groupPlace.mapRect(dirty);
 }
 
-void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
+size_t DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed, size_t from, const Parts &parts)
 {
-    m_painted = Painted();
+    if (from == 0)
+        m_painted = Painted();
+    const size_t count = m_strokes.size();
     const QTransform sceneToDevice = painter->deviceTransform();
-    if (m_strokes.empty() || !sceneToDevice.isInvertible())
-        return;
+    if (from >= count || !sceneToDevice.isInvertible())
+        return count;
     Frame frame;
     frame.toDevice = m_group->sceneTransform() * sceneToDevice;
     QRectF &area = frame.area;
@@ -367,7 +373,7 @@ void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
         }
     }
     if (area.isEmpty())
-        return;
+        return count;
     frame.deviceScale = std::sqrt(std::abs(frame.toDevice.determinant()));
     // Strokes far from the area are passed over by their kept boxes alone,
     // in the group's units; only for a view that is not turned, where a box
@@ -395,8 +401,9 @@ void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
     // Set only when it changes: a drawing whose pens change from line to
     // line would otherwise set it again for every line.
     enum class World { None, Device, Group } world = World::None;
-    size_t begin = 0;
-    const size_t count = m_strokes.size();
+    size_t begin = from;
+    // Where enough() is asked next: never at the stroke painting began from.
+    size_t nextAsk = from + qMax<size_t>(1, parts.strokes);
     while (begin < count) {
         const Stroke &first = m_strokes[begin];
         if (!first.batched || !first.shown) {
@@ -412,10 +419,15 @@ void DxfStrokeBatch::paint(QPainter *painter, const QRectF &exposed)
             painter->setWorldTransform(wanted == World::Device ? deviceToWorld : groupToWorld);
             world = wanted;
         }
-        paintRun(painter, begin, end, frame);
+        const size_t reached = paintRun(painter, begin, end, frame, parts, nextAsk);
+        if (reached < end) {
+            painter->restore();
+            return reached;
+        }
         begin = end;
     }
     painter->restore();
+    return count;
 }
 
 bool DxfStrokeBatch::claimed(const QPointF &devicePoint, bool &runMarked)
@@ -455,7 +467,8 @@ QRectF DxfStrokeBatch::groupReach(Frame &frame, qreal margin)
     return frame.groupReach;
 }
 
-void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, Frame &frame)
+size_t DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, Frame &frame, const Parts &parts,
+                                size_t &nextAsk)
 {
     const QPen &pen = m_strokes[begin].pen;
     const bool cosmetic = pen.isCosmetic();
@@ -487,6 +500,19 @@ void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, Frame
         m_path.clear();
     };
     for (size_t i = begin; i < end; ++i) {
+        if (i >= nextAsk) {
+            nextAsk = i + qMax<size_t>(1, parts.strokes);
+            if (parts.enough && parts.enough()) {
+                flush();
+                if (m_painted.strokes != paintedBefore)
+                    ++m_painted.runs;
+                return i;
+            }
+        }
+        // Painted a batch at a time: the list stays small, and the raster
+        // engine strokes a plain pen's lines sixteen at a time anyway.
+        if (m_lines.size() >= linesPerDraw)
+            flush();
         if (frame.byBoxes && !meet(m_boxes[i], boxReach))
             continue;
         const Stroke &s = m_strokes[i];
@@ -529,4 +555,5 @@ void DxfStrokeBatch::paintRun(QPainter *painter, size_t begin, size_t end, Frame
     flush();
     if (m_painted.strokes != paintedBefore)
         ++m_painted.runs;
+    return end;
 }

@@ -9,6 +9,7 @@
 #include <QTransform>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,7 +61,18 @@ public:
     // The next refresh reads every item (a change was not told by a rect).
     void readEveryItemNext() { m_readAll = true; }
     // Paints the strokes that reach into exposed (scene coordinates).
-    void paint(QPainter *painter, const QRectF &exposed);
+    void paint(QPainter *painter, const QRectF &exposed) { paint(painter, exposed, 0, {}); }
+    // A paint of many strokes in parts, between which the window answers:
+    // paints on from stroke from, asks enough() after each part of
+    // part.strokes strokes, and stops when it says so. Returns the stroke
+    // to go on from, size() once every stroke was painted. The painter and
+    // exposed are the same for every part of one paint.
+    struct Parts
+    {
+        std::function<bool()> enough;
+        size_t strokes = 4096;
+    };
+    size_t paint(QPainter *painter, const QRectF &exposed, size_t from, const Parts &parts);
 
     // What the last paint did: strokes painted, strokes smaller than a
     // pixel left out because one of their pen already covers that pixel, and
@@ -137,7 +149,8 @@ private:
         QRectF groupReach;
     };
     static QRectF groupReach(Frame &frame, qreal margin);
-    void paintRun(QPainter *painter, size_t begin, size_t end, Frame &frame);
+    // Returns the stroke it stopped before: end, or earlier when parts said enough.
+    size_t paintRun(QPainter *painter, size_t begin, size_t end, Frame &frame, const Parts &parts, size_t &nextAsk);
     // False the first time a pixel is claimed in a run, true after;
     // runMarked starts false for each run.
     bool claimed(const QPointF &devicePoint, bool &runMarked);

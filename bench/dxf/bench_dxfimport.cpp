@@ -30,6 +30,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -258,9 +260,21 @@ DxfWindow &drawingAtFullView(benchmark::State &state, Pens pens = OnePen)
         state.SkipWithError("the drawing was not read");
     w.resetDXFView();
     w.setFormat(true);
+    // A repaint here paints the whole drawing at once: its cost, not a part of it.
+    if (w.overlay())
+        w.overlay()->view()->setStrokesPartTime(std::numeric_limits<int>::max());
     QApplication::processEvents();
     w.view()->viewport()->repaint();
     return w;
+}
+
+// What the window paints a part at a time between its events, painted to the last part.
+void paintToTheEnd(DxfWindow &w)
+{
+    w.repaint();
+    QApplication::processEvents();
+    while (w.overlay() && w.overlay()->view()->strokesPending())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // From the open command to the drawing painted in the window.
@@ -272,7 +286,7 @@ void openAndPaint(benchmark::State &state, const QString &path)
             state.SkipWithError("the drawing was not read");
         w.resetDXFView();
         w.setFormat(true);
-        w.repaint();
+        paintToTheEnd(w);
         state.PauseTiming();
         w.removeDXFFile();
         w.addDummyDXF();
@@ -347,8 +361,7 @@ void openLargeToPainted(benchmark::State &state)
             state.SkipWithError("the drawing was not read");
         w.resetDXFView();
         w.setFormat(true);
-        w.repaint();
-        QApplication::processEvents();
+        paintToTheEnd(w);
         ask.stop();
         longestOfAll = qMax(longestOfAll, qMax(longest, clock.elapsed() - last));
         state.PauseTiming();

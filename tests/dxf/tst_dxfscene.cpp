@@ -2,6 +2,7 @@
 
 #include "dxf/DXFGraphicsView.h"
 #include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfOverlayScene.h"
 #include "dxf/QCircleItem.h"
 #include "dxf/QDXFCalibratedPolygon.h"
 #include "dxf/QDXFPolygonItem.h"
@@ -39,6 +40,10 @@ private slots:
     void strokesPaintedTogetherLookAsPaintedAlone();
     void strokesBelowAPixelAreMerged();
     void specksOfLaterRunsArePainted();
+    void strokesPaintedInPartsLookAsPaintedWhole_data();
+    void strokesPaintedInPartsLookAsPaintedWhole();
+    void drawingJoinsItsSceneInSlicesUntilStopped_data();
+    void drawingJoinsItsSceneInSlicesUntilStopped();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -460,6 +465,147 @@ void TestDxfScene::specksOfLaterRunsArePainted()
     QCOMPARE(painted.runs, 510);
     QCOMPARE(painted.strokes, 510);
     QCOMPARE(painted.merged, 510);
+}
+
+void TestDxfScene::strokesPaintedInPartsLookAsPaintedWhole_data()
+{
+    // Parts of one stroke end in the middle of runs of one pen; the
+    // picture is the same. (Strokes below a pixel are not here: where a
+    // part begins, the first of a heap is painted again.)
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("worst");
+    QTest::addColumn<int>("differing");
+    QTest::newRow("lines") << int(Figure::Lines) << int(PenChange::None) << 0 << 0;
+    QTest::newRow("wide pen") << int(Figure::Lines) << int(PenChange::Wide) << 0 << 0;
+    QTest::newRow("translucent pen") << int(Figure::Lines) << int(PenChange::Translucent) << 0 << 0;
+    QTest::newRow("hidden item") << int(Figure::Lines) << int(PenChange::HideFirst) << 0 << 0;
+    QTest::newRow("pen changing every line") << int(Figure::Woven) << int(PenChange::None) << 0 << 0;
+    QTest::newRow("circles and arcs") << int(Figure::Curves) << int(PenChange::None) << 0 << 0;
+    QTest::newRow("pen of drawing units") << int(Figure::Curves) << int(PenChange::DrawingUnits) << 0 << 0;
+    QTest::newRow("polylines") << int(Figure::Polylines) << int(PenChange::None) << 0 << 0;
+}
+
+void TestDxfScene::strokesPaintedInPartsLookAsPaintedWhole()
+{
+    QFETCH(int, figure);
+    QFETCH(int, change);
+    QFETCH(int, worst);
+    QFETCH(int, differing);
+    QGraphicsScene below(0, 0, 400, 200);
+    DXFSceneHandler scene(&below, nullptr);
+    addFigure(scene, Figure(figure), true);
+    changePens(scene, PenChange(change));
+    scene.doneEditing(QRectF(0, 0, 400, 200));
+    auto *overlay = qobject_cast<DxfOverlayScene *>(scene.innerScene());
+    QVERIFY(overlay);
+    overlay->readChangedStrokes();
+    const size_t count = size_t(overlay->strokes().size());
+    QVERIFY(count >= 3);
+    // The view's placing: its y axis up.
+    const QTransform place = QTransform::fromScale(1, -1) * QTransform::fromTranslate(0, 200) *
+                             QTransform::fromTranslate(-overlay->drawingGroup()->pos().x(), 0);
+    const QRectF exposed = place.inverted().mapRect(QRectF(0, 0, 400, 200));
+    const auto picture = [&](size_t strokesAPart, int *parts) {
+        QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setWorldTransform(place);
+        DxfStrokeBatch::Parts each;
+        each.strokes = strokesAPart;
+        // Every part is enough: the paint goes on from where the last one stopped.
+        each.enough = [] { return true; };
+        size_t from = 0;
+        *parts = 0;
+        while (from < count && *parts <= int(count)) {
+            const size_t next = overlay->paintStrokes(&painter, exposed, from, strokesAPart ? each : DxfStrokeBatch::Parts());
+            if (next < count && next <= from)
+                break;
+            from = next;
+            ++*parts;
+        }
+        return image;
+    };
+    int wholeParts = 0;
+    int manyParts = 0;
+    const QImage whole = picture(0, &wholeParts);
+    const QImage inParts = picture(1, &manyParts);
+    QCOMPARE(wholeParts, 1);
+    QVERIFY2(manyParts >= 3, qPrintable(QString::number(manyParts)));
+    int painted = 0;
+    int largest = 0;
+    int differ = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const int d = difference(whole.pixel(x, y), inParts.pixel(x, y));
+            painted += qAlpha(whole.pixel(x, y)) > 0;
+            largest = qMax(largest, d);
+            differ += d > 0;
+        }
+    }
+    QVERIFY2(painted > 200, qPrintable(QString::number(painted)));
+    QVERIFY2(largest <= worst, qPrintable(QString::number(largest)));
+    QVERIFY2(differ <= differing, qPrintable(QString::number(differ)));
+}
+
+void TestDxfScene::drawingJoinsItsSceneInSlicesUntilStopped_data()
+{
+    // 10 strokes in slices of 3: three slices leave the group (asked at 3,
+    // 6 and 9; the last stroke left needs no asking), then four join the
+    // scene with it. A stop is honoured at the slice that asked it: the
+    // group keeps its first strokes, in the scene once it joined; the rest
+    // are given back, out of any scene.
+    QTest::addColumn<int>("stopAfter");
+    QTest::addColumn<int>("grouped");
+    QTest::addColumn<bool>("groupInScene");
+    QTest::newRow("never stopped") << 0 << 10 << true;
+    QTest::newRow("stopped as the first slice left") << 1 << 7 << false;
+    QTest::newRow("stopped as the third slice left") << 3 << 1 << false;
+    QTest::newRow("stopped as the first slice joined") << 4 << 3 << true;
+    QTest::newRow("stopped as the third slice joined") << 6 << 9 << true;
+    // Nothing is left to stop.
+    QTest::newRow("stopped as the last slice joined") << 7 << 10 << true;
+}
+
+void TestDxfScene::drawingJoinsItsSceneInSlicesUntilStopped()
+{
+    QFETCH(int, stopAfter);
+    QFETCH(int, grouped);
+    QFETCH(bool, groupInScene);
+    QGraphicsScene scene;
+    auto *group = new QGraphicsItemGroup;
+    QList<QGraphicsItem *> strokes;
+    for (int i = 0; i < 10; ++i) {
+        auto *line = new QLineItem;
+        line->setLine(i, 0, i, 1);
+        line->setParentItem(group);
+        strokes << line;
+    }
+    int asked = 0;
+    std::vector<QGraphicsItem *> left;
+    const bool whole = DXFScene::joinInSlices(&scene, group, 3, [&] { return ++asked == stopAfter; }, left);
+    QCOMPARE(whole, grouped == 10);
+    // Nothing more was done once the stop was asked.
+    QCOMPARE(asked, stopAfter > 0 ? stopAfter : 7);
+    QCOMPARE(group->scene() == &scene, groupInScene);
+    QCOMPARE(group->childItems(), strokes.mid(0, grouped));
+    for (QGraphicsItem *item : group->childItems())
+        QCOMPARE(item->scene(), groupInScene ? &scene : nullptr);
+    // Each of the rest given back once, out of the group and of any scene.
+    QSet<QGraphicsItem *> rest;
+    for (QGraphicsItem *item : left) {
+        QVERIFY(!item->parentItem());
+        QVERIFY(!item->scene());
+        rest.insert(item);
+    }
+    QCOMPARE(int(left.size()), 10 - grouped);
+    const QList<QGraphicsItem *> others = strokes.mid(grouped);
+    QCOMPARE(rest, QSet<QGraphicsItem *>(others.cbegin(), others.cend()));
+    for (QGraphicsItem *item : left)
+        delete item;
+    if (!group->scene())
+        delete group;
 }
 
 QTEST_MAIN(TestDxfScene)

@@ -1245,6 +1245,8 @@ void TestDxfEditing::savedEditRows(const char *version)
     QTest::addColumn<QList<int>>("points"); // the x codes a move shifts (y: ten more)
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("asked"); // before a move is saved; empty: nothing asked
+    QTest::addColumn<QPointF>("handle");   // where a drag takes a handle of it
+    QTest::addColumn<QList<int>>("changes"); // the codes a resize or a retext may change
     struct Kind
     {
         const char *name;
@@ -1256,18 +1258,25 @@ void TestDxfEditing::savedEditRows(const char *version)
         bool r12;
         bool drawn = true;
         const char *movedAsks = "";
+        QPointF handle = QPointF();  // none: no handle to drag
+        QList<int> dragged = {};     // what the drag of its handle changes
+        QList<int> resized = {};     // what the Resize of its menu may change; none: not offered
+        bool retext = false;
     };
     // Where ezdxf put them (dxf_geometry.py kinds), a third of the size.
     // The window draws no TEXT, HATCH or DIMENSION: the line is edited beside them.
     const QPointF line(20, 0);
     const QRectF lineBox(-3, -3, 46, 6);
     const Kind kinds[] = {
-        {"LINE", "LINE", 0, line, lineBox, {10, 11}, true},
-        {"CIRCLE", "CIRCLE", 0, {94, 10}, {57, -13, 46, 46}, {10}, true},
-        {"ARC", "ARC", 0, {140, 30}, {117, 7, 46, 26}, {10}, true},
-        {"LWPOLYLINE", "LWPOLYLINE", 0, {200, 0}, {177, -3, 46, 36}, {10}, false},
+        {"LINE", "LINE", 0, line, lineBox, {10, 11}, true, true, "", {40, 0}, {11, 21}, {10, 20, 11, 21}},
+        // Its handle: just outside its edge.
+        {"CIRCLE", "CIRCLE", 0, {94, 10}, {57, -13, 46, 46}, {10}, true, true, "", {305.0 / 3, 10}, {40}, {10, 20, 40}},
+        {"ARC", "ARC", 0, {140, 30}, {117, 7, 46, 26}, {10}, true, true, "", {}, {}, {10, 20, 40}},
+        // Its last vertex, alone of the three.
+        {"LWPOLYLINE", "LWPOLYLINE", 0, {200, 0}, {177, -3, 46, 36}, {10}, false, true, "", {220, 30}, {10, 20},
+         {10, 20}},
         {"TEXT", "TEXT", 0, line, lineBox, {10, 11}, true, false},
-        {"MTEXT", "MTEXT", 0, {8, -46}, {-3, -53, 25, 13}, {10}, false},
+        {"MTEXT", "MTEXT", 0, {8, -46}, {-3, -53, 25, 13}, {10}, false, true, "", {}, {}, {}, true},
         {"INSERT", "INSERT", 0, {50, -70}, {37, -83, 26, 26}, {10}, true},
         {"MINSERT", "INSERT", 1, {90, -70}, {77, -83, 76, 51}, {10}, true},
         {"HATCH", "HATCH", 0, line, lineBox, {10, 11}, false, false},
@@ -1278,12 +1287,22 @@ void TestDxfEditing::savedEditRows(const char *version)
     for (const Kind &k : kinds) {
         if (!k.r12 && QLatin1String(version) == QLatin1String("R12"))
             continue; // R12 has no such entity
-        for (const char *edit : {"move", "recolour", "delete", "delete and undo"})
+        QVector<std::pair<const char *, QList<int>>> edits{
+            {"move", {}}, {"recolour", {}}, {"delete", {}}, {"delete and undo", {}}};
+        if (!k.dragged.isEmpty())
+            edits.append({"drag a handle", k.dragged});
+        if (!k.resized.isEmpty())
+            edits.append({"resize", k.resized});
+        if (k.retext)
+            edits.append({"retext", {1, 3}});
+        for (const auto &edit : qAsConst(edits))
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(version), QLatin1String(k.name),
-                                                                  QLatin1String(edit))))
+                                                                  QLatin1String(edit.first))))
                 << QString::fromLatin1(version) << k.kind << k.nth << k.pick * 3
-                << QRectF(k.box.topLeft() * 3, k.box.size() * 3) << k.drawn << k.points << QString::fromLatin1(edit)
-                << QString::fromLatin1(QLatin1String(edit) == QLatin1String("move") ? k.movedAsks : "");
+                << QRectF(k.box.topLeft() * 3, k.box.size() * 3) << k.drawn << k.points
+                << QString::fromLatin1(edit.first)
+                << QString::fromLatin1(QLatin1String(edit.first) == QLatin1String("move") ? k.movedAsks : "")
+                << k.handle * 3 << edit.second;
     }
 }
 
@@ -1302,6 +1321,8 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
     QFETCH(QList<int>, points);
     QFETCH(QString, edit);
     QFETCH(QString, asked);
+    QFETCH(QPointF, handle);
+    QFETCH(QList<int>, changes);
     if (ezdxfPython().isEmpty())
         QSKIP("ezdxf is not installed (python3-ezdxf)");
     const QString path = openCopy(QStringLiteral("kinds %1.dxf").arg(version));
@@ -1323,8 +1344,28 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
     // As the user does it: a drag moves what it takes, a band chosen
     // around it and its menu recolour it, the item's menu deletes it.
     const QPoint at = pixelOf(pick);
+    // Where a handle is let go.
+    const QPoint handleTo = pixelOf(handle) + QPoint(30, -20);
     if (edit == QLatin1String("move")) {
         drag(at, at + QPoint(30, -20));
+    } else if (edit == QLatin1String("drag a handle")) {
+        drag(pixelOf(handle), handleTo);
+    } else if (edit == QLatin1String("resize") || edit == QLatin1String("retext")) {
+        // Its menu's Resize: twice the size the dialog offers; Change Text: another text.
+        const bool resize = edit == QLatin1String("resize");
+        m_prompt->menuChoices.enqueue(resize ? QStringLiteral("Resize") : QStringLiteral("Change Text"));
+        m_prompt->dialogs.enqueue([resize](QDialog &dialog) {
+            if (resize) {
+                auto &input = static_cast<QInputDialog &>(dialog);
+                input.setDoubleValue(input.doubleValue() * 2);
+            } else {
+                dialog.findChild<QLineEdit *>()->setText(QStringLiteral("changed"));
+            }
+            return int(QDialog::Accepted);
+        });
+        press(at, Qt::RightButton);
+        release(at, Qt::RightButton);
+        QVERIFY(m_prompt->dialogs.isEmpty());
     } else if (edit == QLatin1String("recolour")) {
         m_prompt->menuChoices.enqueue(QStringLiteral("Color"));
         m_prompt->dialogs.enqueue([](QDialog &dialog) {
@@ -1417,6 +1458,65 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
             };
             QCOMPARE(now.value(62).trimmed().toInt(), 3);
             QCOMPARE(withoutColour(now.groups), withoutColour(was.groups));
+            continue;
+        }
+        if (!changes.isEmpty()) {
+            // Resized, a handle dragged or retexted: the same groups in the
+            // same order, and only those the edit is about differ.
+            QCOMPARE(now.groups.size(), was.groups.size());
+            QVector<std::pair<QPointF, QPointF>> points; // was, now
+            QVector<std::pair<double, double>> sizes;
+            for (int g = 0; g < was.groups.size(); ++g) {
+                const int code = was.groups.at(g).first;
+                QCOMPARE(now.groups.at(g).first, code);
+                if (now.groups.at(g).second == was.groups.at(g).second)
+                    continue;
+                QVERIFY2(changes.contains(code) && code < 1000,
+                         qPrintable(QStringLiteral("group %1 changed: %2 -> %3")
+                                        .arg(code)
+                                        .arg(was.groups.at(g).second, now.groups.at(g).second)));
+                if (code == 40)
+                    sizes.append({was.groups.at(g).second.toDouble(), now.groups.at(g).second.toDouble()});
+            }
+            for (int g = 0; g + 1 < was.groups.size(); ++g) {
+                const int code = was.groups.at(g).first;
+                if ((code != 10 && code != 11) || was.groups.at(g + 1).first != code + 10)
+                    continue;
+                const QPointF old(was.groups.at(g).second.toDouble(), was.groups.at(g + 1).second.toDouble());
+                const QPointF moved(now.groups.at(g).second.toDouble(), now.groups.at(g + 1).second.toDouble());
+                if (old != moved)
+                    points.append({old, moved});
+            }
+            if (edit == QLatin1String("retext")) {
+                QCOMPARE(now.value(1), QStringLiteral("changed"));
+            } else if (edit == QLatin1String("resize")) {
+                // Twice the size: every radius, and the way between the points it has.
+                QVERIFY(!sizes.isEmpty() || points.size() > 1);
+                for (const auto &size : qAsConst(sizes))
+                    QVERIFY2(qAbs(size.second / size.first - 2) < 1e-6, qPrintable(QString::number(size.second)));
+                for (int p = 1; p < points.size(); ++p) {
+                    const double wasApart = QLineF(points.at(p - 1).first, points.at(p).first).length();
+                    const double nowApart = QLineF(points.at(p - 1).second, points.at(p).second).length();
+                    QVERIFY2(qAbs(nowApart / wasApart - 2) < 1e-6, qPrintable(QString::number(nowApart / wasApart)));
+                }
+            } else if (!points.isEmpty()) {
+                // The point dragged lies where the handle was let go.
+                QCOMPARE(points.size(), 1);
+                const int off = (pixelOf(points.first().second) - handleTo).manhattanLength();
+                QVERIFY2(off <= 2, qPrintable(QString::number(off)));
+            } else {
+                // The radius dragged reaches where the handle was let go, to
+                // the whole unit the drag rounds it to.
+                QCOMPARE(sizes.size(), 1);
+                const QPointF middle(now.number(10), now.number(20));
+                const double radius = sizes.first().second;
+                const double factor = DXFScene::lineScaling * DXFScene::calibrationValue;
+                const double step = radius * factor > 50 ? 1 / factor : 0.1 / factor;
+                const double reach = QLineF(pixelOf(middle), pixelOf(middle + QPointF(radius, 0))).length();
+                const double off = qAbs(reach - QLineF(pixelOf(middle), handleTo).length());
+                const double allowed = QLineF(pixelOf(middle), pixelOf(middle + QPointF(step, 0))).length() + 2;
+                QVERIFY2(off <= allowed, qPrintable(QStringLiteral("%1 > %2").arg(off).arg(allowed)));
+            }
             continue;
         }
         // Moved: the same groups in the same order, its points shifted alike, nothing else.

@@ -89,6 +89,8 @@ private slots:
     void savedEditKeepsWhatItDidNotChangeInR2018() { savedEditKeepsWhatItDidNotChange(); }
     void newEntityFitsTheFileAroundIt_data();
     void newEntityFitsTheFileAroundIt();
+    void sizeDialogOfASavedItemIsSaved_data();
+    void sizeDialogOfASavedItemIsSaved();
     void closeAsksAboutUnsavedEdits_data();
     void closeAsksAboutUnsavedEdits();
 
@@ -1549,6 +1551,61 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
         faults.removeOne(fault);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     QCOMPARE(auditByEzdxf(path), auditBefore);
+}
+
+void TestDxfEditing::sizeDialogOfASavedItemIsSaved_data()
+{
+    QTest::addColumn<bool>("circle");
+    QTest::newRow("line") << false;
+    QTest::newRow("circle") << true;
+}
+
+// A line or circle drawn and saved is an entity of the file: sized in its
+// menu's dialog, which leaves no step to undo, the drawing is unsaved again
+// and the next save writes the new size into that entity's own bytes.
+void TestDxfEditing::sizeDialogOfASavedItemIsSaved()
+{
+    QFETCH(bool, circle);
+    const QString path = openCopy(QStringLiteral("kinds R2018.dxf"));
+    QVERIFY(!path.isEmpty());
+    // Between the LINE and the MTEXT, where nothing else lies.
+    const QPoint from = pixelOf(QPointF(circle ? 45 : 0, -75));
+    const QPoint to = pixelOf(QPointF(circle ? 65 : 90, -75));
+    QVERIFY(viewport()->rect().contains(from) && viewport()->rect().contains(to));
+    QVERIFY(draw(circle ? window()->circleButton : window()->lineButton, from, to));
+    saveAs(path);
+    QVERIFY(!window()->hasUnsavedDrawing());
+    const DxfFixtures::Parsed saved = DxfFixtures::parse(path);
+    QVERIFY(saved.ok && !saved.entities.isEmpty());
+    const DxfFixtures::Entity was = saved.entities.last();
+    QCOMPARE(was.kind, circle ? QStringLiteral("CIRCLE") : QStringLiteral("LINE"));
+
+    m_prompt->menuChoices.enqueue(QStringLiteral("Resize"));
+    m_prompt->dialogs.enqueue([](QDialog &dialog) {
+        auto &input = static_cast<QInputDialog &>(dialog);
+        input.setDoubleValue(input.doubleValue() * 2);
+        return int(QDialog::Accepted);
+    });
+    // A circle is taken near its centre, a line anywhere along it.
+    const QPoint at = circle ? from : (from + to) / 2;
+    press(at, Qt::RightButton);
+    release(at, Qt::RightButton);
+    QVERIFY(m_prompt->dialogs.isEmpty());
+    QVERIFY(window()->hasUnsavedDrawing());
+    saveAs(path);
+    QVERIFY(!window()->hasUnsavedDrawing());
+    const DxfFixtures::Parsed after = DxfFixtures::parse(path);
+    QVERIFY(after.ok);
+    QCOMPARE(after.entities.size(), saved.entities.size());
+    for (int i = 0; i + 1 < after.entities.size(); ++i)
+        QCOMPARE(after.entities.at(i).groups, saved.entities.at(i).groups);
+    const DxfFixtures::Entity now = after.entities.last();
+    QCOMPARE(now.value(5), was.value(5));
+    const double wasSize = circle ? was.number(40)
+                                  : QLineF(was.number(10), was.number(20), was.number(11), was.number(21)).length();
+    const double nowSize = circle ? now.number(40)
+                                  : QLineF(now.number(10), now.number(20), now.number(11), now.number(21)).length();
+    QVERIFY2(qAbs(nowSize / wasSize - 2) < 0.01, qPrintable(QStringLiteral("%1 -> %2").arg(wasSize).arg(nowSize)));
 }
 
 void TestDxfEditing::newEntityFitsTheFileAroundIt_data()

@@ -1023,10 +1023,9 @@ QString DxfDrawingWriter::unmovableReason(const QString &path, const QMap<QByteA
     const QString what = agreed ? tr("The save can write neither in their own bytes nor as the window shows them "
                                      "these entities of %1:")
                                 : tr("The save cannot write the edits of these entities of %1 in their own bytes "
-                                     "(a plane turned away from the drawing's, a point it cannot read, vertices "
-                                     "added or taken, or a font the drawing has no text style for), so it writes "
-                                     "them anew as the window shows them, without their linetype, lineweight and "
-                                     "extended data:");
+                                     "(a plane turned away from the drawing's, a point it cannot read, or a font "
+                                     "the drawing has no text style for), so it writes them anew as the window "
+                                     "shows them, without their linetype, lineweight and extended data:");
     return what.arg(path) + QLatin1Char(' ') + DxfImport::kindList(kinds);
 }
 

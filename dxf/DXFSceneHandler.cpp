@@ -313,7 +313,8 @@ DXFSceneHandler::Change DXFSceneHandler::changeOf(QGraphicsItem *item) const
     change.reshaped = DxfDrawingWriter::signature(*this, item) != found->signature;
     change.recoloured = change.colour != found->colour;
     if (const auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item))
-        change.restyled = text->font() != found->font;
+        change.restyled = text->font().family() != found->font.family() ||
+                          text->font().bold() != found->font.bold() || text->font().italic() != found->font.italic();
     return change;
 }
 

@@ -69,7 +69,7 @@ public:
         QPointF moved;
         bool reshaped = false;
         bool recoloured = false;
-        // A text given another font.
+        // A text given another font family, or made bold or italic.
         bool restyled = false;
         QColor colour;
     };

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QGraphicsItemGroup>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QLocale>
 #include <QStringList>
@@ -978,7 +979,7 @@ QByteArray DxfDrawingWriter::reshaped(const QByteArray &entity, const QByteArray
         replacements[at].bytes = chunks;
     }
     if (replacements.isEmpty())
-        return QByteArray();
+        return colour < 0 ? entity : patched(entity, QPointF(), colour);
     std::sort(replacements.begin(), replacements.end(),
               [](const Replacement &a, const Replacement &b) { return a.begin < b.begin; });
     QByteArray out;
@@ -1023,9 +1024,9 @@ QString DxfDrawingWriter::unmovableReason(const QString &path, const QMap<QByteA
     const QString what = agreed ? tr("The save can write neither in their own bytes nor as the window shows them "
                                      "these entities of %1:")
                                 : tr("The save cannot write the edits of these entities of %1 in their own bytes "
-                                     "(a plane turned away from the drawing's, a point it cannot read, or a font "
-                                     "the drawing has no text style for), so it writes them anew as the window "
-                                     "shows them, without their linetype, lineweight and extended data:");
+                                     "(a plane turned away from the drawing's, or a point it cannot read), so it "
+                                     "writes them anew as the window shows them, without their linetype, "
+                                     "lineweight and extended data:");
     return what.arg(path) + QLatin1Char(' ') + DxfImport::kindList(kinds);
 }
 
@@ -1152,12 +1153,24 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
         } else if (!hidden && own.size() == 1) {
             // One item resized or retexted: its values go into the entity's own bytes.
             edit.kind = Edit::Reshape;
-            edit.restyled = restyled;
             if (recoloured)
                 edit.colour = DxfPalette::nearestIndex(colour);
             auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(own.first());
-            if (text && text->text() != text->sourceShown)
-                edit.text = encodeChunks(escaped(text->text()), codec).toVector();
+            const bool retexted = text && text->text() != text->sourceShown;
+            if (text && (retexted || restyled)) {
+                QString body = retexted ? escaped(text->text()) : text->source;
+                if (restyled) {
+                    // Another font goes into the text as its own code; the text style stays.
+                    QString family = text->font().family();
+                    family.remove(QLatin1Char(';')).remove(QLatin1Char('|'));
+                    static const QRegularExpression leadingFont(QStringLiteral("^\\\\[fF][^;]*;"));
+                    body.remove(leadingFont);
+                    body.prepend(QStringLiteral("\\f") + family + QStringLiteral("|b") +
+                                 QString::number(text->font().bold() ? 1 : 0) + QStringLiteral("|i") +
+                                 QString::number(text->font().italic() ? 1 : 0) + QLatin1Char(';'));
+                }
+                edit.text = encodeChunks(body, codec).toVector();
+            }
         } else {
             edit.kind = Edit::Rewrite;
         }
@@ -1375,7 +1388,7 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
             if (change.kind == Edit::Patch || change.kind == Edit::Reshape) {
                 const QByteArray moved =
                     change.kind == Edit::Patch ? patched(bytes, change.shift, change.colour)
-                    : change.restyled || change.written.size() != 1
+                    : change.written.size() != 1
                         ? QByteArray()
                         : reshaped(bytes, change.written.first(), change.text, change.colour);
                 if (!moved.isEmpty()) {

@@ -59,10 +59,8 @@ public:
         Kind kind = Patch;
         QPointF shift;    // Patch: moved by, in drawing units
         int colour = -1;  // Patch, Reshape: the colour number it now has, -1 for the one it has
-        // Reshape: the text's chunks in the file's encoding (empty: the text as read);
-        // restyled: given a font its bytes cannot name.
+        // Reshape: the text's chunks in the file's encoding (empty: the text as read).
         QVector<QByteArray> text;
-        bool restyled = false;
         // Rewrite, and Reshape's values: the entities it is written as.
         QVector<QByteArray> written;
         QVector<Produced> made;
@@ -144,7 +142,7 @@ public:
     // the text's chunks given (none: as it was) and the colour number colour
     // unless it is -1; every other group as it was. Empty when its bytes
     // cannot hold them (a tilted plane, vertices added or taken, a kind
-    // the window does not draw) or nothing would change.
+    // the window does not draw).
     static QByteArray reshaped(const QByteArray &entity, const QByteArray &written, const QVector<QByteArray> &text,
                                int colour);
 

@@ -15,6 +15,7 @@
 #include "dxf/DxfOverlayScene.h"
 #include "dxf/QDXFPolygonItem.h"
 #include "dxf/UndoFramework.h"
+#include "widgets/CustomizeFont.h"
 
 #include <QGraphicsItemGroup>
 #include <QColorDialog>
@@ -1263,7 +1264,7 @@ void TestDxfEditing::savedEditRows(const char *version)
         QPointF handle = QPointF();  // none: no handle to drag
         QList<int> dragged = {};     // what the drag of its handle changes
         QList<int> resized = {};     // what the Resize of its menu may change; none: not offered
-        bool retext = false;
+        bool retext = false; // and give it another font
     };
     // Where ezdxf put them (dxf_geometry.py kinds), a third of the size.
     // The window draws no TEXT, HATCH or DIMENSION: the line is edited beside them.
@@ -1295,8 +1296,10 @@ void TestDxfEditing::savedEditRows(const char *version)
             edits.append({"drag a handle", k.dragged});
         if (!k.resized.isEmpty())
             edits.append({"resize", k.resized});
-        if (k.retext)
+        if (k.retext) {
             edits.append({"retext", {1, 3}});
+            edits.append({"font", {1, 3}});
+        }
         for (const auto &edit : qAsConst(edits))
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(version), QLatin1String(k.name),
                                                                   QLatin1String(edit.first))))
@@ -1352,6 +1355,17 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
         drag(at, at + QPoint(30, -20));
     } else if (edit == QLatin1String("drag a handle")) {
         drag(pixelOf(handle), handleTo);
+    } else if (edit == QLatin1String("font")) {
+        m_prompt->menuChoices.enqueue(QStringLiteral("Font and Color"));
+        m_prompt->dialogs.enqueue([](QDialog &dialog) {
+            QFont font(QStringLiteral("DejaVu Serif"), 31);
+            font.setItalic(true);
+            static_cast<CustomizeFont &>(dialog).fontSelected(font);
+            return int(QDialog::Accepted);
+        });
+        press(at, Qt::RightButton);
+        release(at, Qt::RightButton);
+        QVERIFY(m_prompt->dialogs.isEmpty());
     } else if (edit == QLatin1String("resize") || edit == QLatin1String("retext")) {
         // Its menu's Resize: twice the size the dialog offers; Change Text: another text.
         const bool resize = edit == QLatin1String("resize");
@@ -1491,6 +1505,9 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
             }
             if (edit == QLatin1String("retext")) {
                 QCOMPARE(now.value(1), QStringLiteral("changed"));
+            } else if (edit == QLatin1String("font")) {
+                // Named in the text; its text style stays.
+                QCOMPARE(now.value(1), QStringLiteral("\\fDejaVu Serif|b0|i1;memo"));
             } else if (edit == QLatin1String("resize")) {
                 // Twice the size: every radius, and the way between the points it has.
                 QVERIFY(!sizes.isEmpty() || points.size() > 1);

@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
 #include <QRegularExpression>
@@ -313,7 +314,9 @@ DXFSceneHandler::Change DXFSceneHandler::changeOf(QGraphicsItem *item) const
     change.reshaped = DxfDrawingWriter::signature(*this, item) != found->signature;
     change.recoloured = change.colour != found->colour;
     if (const auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item))
-        change.restyled = text->font().family() != found->font.family() ||
+        // The family shown, not the name asked for: the font dialog answers
+        // with the font a style's name was shown in.
+        change.restyled = QFontInfo(text->font()).family() != QFontInfo(found->font).family() ||
                           text->font().bold() != found->font.bold() || text->font().italic() != found->font.italic();
     return change;
 }

@@ -22,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
+#include <QFontInfo>
 #include <QGraphicsItemGroup>
 #include <QMap>
 #include <QRegularExpression>
@@ -1161,7 +1162,7 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
                 QString body = retexted ? escaped(text->text()) : text->source;
                 if (restyled) {
                     // Another font goes into the text as its own code; the text style stays.
-                    QString family = text->font().family();
+                    QString family = QFontInfo(text->font()).family();
                     family.remove(QLatin1Char(';')).remove(QLatin1Char('|'));
                     static const QRegularExpression leadingFont(QStringLiteral("^\\\\[fF][^;]*;"));
                     body.remove(leadingFont);

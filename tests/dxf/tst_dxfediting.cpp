@@ -19,6 +19,7 @@
 
 #include <QGraphicsItemGroup>
 #include <QColorDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QScreen>
@@ -1506,8 +1507,9 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
             if (edit == QLatin1String("retext")) {
                 QCOMPARE(now.value(1), QStringLiteral("changed"));
             } else if (edit == QLatin1String("font")) {
-                // Named in the text; its text style stays.
-                QCOMPARE(now.value(1), QStringLiteral("\\fDejaVu Serif|b0|i1;memo"));
+                // Named in the text as the family shown; its text style stays.
+                const QString family = QFontInfo(QFont(QStringLiteral("DejaVu Serif"))).family();
+                QCOMPARE(now.value(1), QStringLiteral("\\f%1|b0|i1;memo").arg(family));
             } else if (edit == QLatin1String("resize")) {
                 // Twice the size: every radius, and the way between the points it has.
                 QVERIFY(!sizes.isEmpty() || points.size() > 1);

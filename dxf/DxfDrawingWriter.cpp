@@ -1067,6 +1067,13 @@ bool writtenAsItself(const QByteArray &kind, int entities)
                              kind == "POINT" || kind == "MTEXT" || kind == "LWPOLYLINE");
 }
 
+// Whether a kind's own bytes can take the values of one item resized or retexted.
+bool reshapable(const QByteArray &kind)
+{
+    return kind == "LINE" || kind == "POINT" || kind == "CIRCLE" || kind == "ARC" || kind == "ELLIPSE" ||
+           kind == "MTEXT" || kind == "LWPOLYLINE" || kind == "POLYLINE";
+}
+
 } // namespace
 
 DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
@@ -1151,7 +1158,7 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
             edit.kind = Edit::Patch;
             if (recoloured)
                 edit.colour = DxfPalette::nearestIndex(colour);
-        } else if (!hidden && own.size() == 1) {
+        } else if (!hidden && own.size() == 1 && reshapable(src.kindOf(e).trimmed().toUpper())) {
             // One item resized or retexted: its values go into the entity's own bytes.
             edit.kind = Edit::Reshape;
             if (recoloured)

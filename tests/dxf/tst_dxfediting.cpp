@@ -1266,6 +1266,7 @@ void TestDxfEditing::savedEditRows(const char *version)
         QList<int> dragged = {};     // what the drag of its handle changes
         QList<int> resized = {};     // what the Resize of its menu may change; none: not offered
         bool retext = false; // and give it another font
+        const char *draggedAsks = "";
     };
     // Where ezdxf put them (dxf_geometry.py kinds), a third of the size.
     // The window draws no TEXT, HATCH or DIMENSION: the line is edited beside them.
@@ -1281,7 +1282,9 @@ void TestDxfEditing::savedEditRows(const char *version)
          {10, 20}},
         {"TEXT", "TEXT", 0, line, lineBox, {10, 11}, true, false},
         {"MTEXT", "MTEXT", 0, {8, -46}, {-3, -53, 25, 13}, {10}, false, true, "", {}, {}, {}, true},
-        {"INSERT", "INSERT", 0, {50, -70}, {37, -83, 26, 26}, {10}, true},
+        // Its line's end dragged: a reference reshaped in part is written as its lines.
+        {"INSERT", "INSERT", 0, {50, -70}, {37, -83, 26, 26}, {10}, true, true, "", {60, -60}, {10, 11}, {}, false,
+         "a block reference as the lines it draws"},
         {"MINSERT", "INSERT", 1, {90, -70}, {77, -83, 76, 51}, {10}, true},
         {"HATCH", "HATCH", 0, line, lineBox, {10, 11}, false, false},
         {"DIMENSION", "DIMENSION", 0, line, lineBox, {10, 11}, true, false},
@@ -1307,7 +1310,9 @@ void TestDxfEditing::savedEditRows(const char *version)
                 << QString::fromLatin1(version) << k.kind << k.nth << k.pick * 3
                 << QRectF(k.box.topLeft() * 3, k.box.size() * 3) << k.drawn << k.points
                 << QString::fromLatin1(edit.first)
-                << QString::fromLatin1(QLatin1String(edit.first) == QLatin1String("move") ? k.movedAsks : "")
+                << QString::fromLatin1(QLatin1String(edit.first) == QLatin1String("move")            ? k.movedAsks
+                                       : QLatin1String(edit.first) == QLatin1String("drag a handle") ? k.draggedAsks
+                                                                                                     : "")
                 << k.handle * 3 << edit.second;
     }
 }
@@ -1420,7 +1425,9 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
         const DxfFixtures::Parsed after = DxfFixtures::parse(path);
         QVERIFY(after.ok && after.endsWithEof);
         const int cells = after.entities.size() - before.entities.size() + 1;
-        QVERIFY(cells > 64);
+        const bool moved = edit == QLatin1String("move");
+        // A moved array: more cells than a save writes beside a patch.
+        QVERIFY(moved ? cells > 64 : cells >= 1);
         for (int i = 0; i < after.entities.size(); ++i) {
             if (i < target)
                 QCOMPARE(after.entities.at(i).groups, before.entities.at(i).groups);
@@ -1429,12 +1436,17 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
             else
                 QCOMPARE(after.entities.at(i).kind, QStringLiteral("LINE"));
         }
-        // The cell taken lies where the drag left it.
+        // The cell taken lies where the drag left it; a dragged end, where it was let go.
         int nearest = std::numeric_limits<int>::max();
         for (int i = target; i < target + cells; ++i) {
             const DxfFixtures::Entity &cell = after.entities.at(i);
-            const QPointF middle = (QPointF(cell.number(10), cell.number(20)) + QPointF(cell.number(11), cell.number(21))) / 2;
-            nearest = qMin(nearest, (pixelOf(middle) - (at + QPoint(30, -20))).manhattanLength());
+            const QPointF from(cell.number(10), cell.number(20));
+            const QPointF to(cell.number(11), cell.number(21));
+            if (moved)
+                nearest = qMin(nearest, (pixelOf((from + to) / 2) - (at + QPoint(30, -20))).manhattanLength());
+            else
+                nearest = std::min({nearest, (pixelOf(from) - handleTo).manhattanLength(),
+                                    (pixelOf(to) - handleTo).manhattanLength()});
         }
         QVERIFY2(nearest <= 4, qPrintable(QString::number(nearest)));
         QStringList faults = handleFaults(groupsOf(path));

@@ -21,9 +21,10 @@ class QGraphicsItem;
 // the window does not show). An entity moved, recoloured, resized or
 // given another text keeps its bytes but for its points, sizes, text and
 // colour; one deleted leaves, and the groups that named it forget it; only
-// entities changed otherwise, and those drawn, are written anew, each changed one with its layer and its colour (the layer's
-// or the block's stays so) unless the user gave it another. Otherwise the
-// drawing is written whole as an R2000 file of its own.
+// entities changed otherwise, and those drawn, are written anew, each
+// changed one with its layer and its colour (the layer's or the block's
+// stays so) unless the user gave it another. Otherwise the drawing is
+// written whole as an R2000 file of its own.
 class DxfDrawingWriter
 {
     Q_DECLARE_TR_FUNCTIONS(DxfDrawingWriter)

@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
 #include <QRegularExpression>
@@ -295,8 +296,9 @@ void DXFSceneHandler::beforeEdit(const DXFEditAction &action)
         if (!item || m_asRead.contains(item) || !m_origins.contains(item))
             continue;
         const QPen pen = action.savedPens.contains(item) ? action.savedPens.value(item) : drawnPen(item);
+        const auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item);
         m_asRead.insert(item, AsRead{DxfDrawingWriter::signature(*this, item), pen.color(), item->pos(),
-                                     action.kind == Show || item->isVisible()});
+                                     action.kind == Show || item->isVisible(), text ? text->font() : QFont()});
     }
 }
 
@@ -311,6 +313,11 @@ DXFSceneHandler::Change DXFSceneHandler::changeOf(QGraphicsItem *item) const
     change.moved = item->pos() - found->position;
     change.reshaped = DxfDrawingWriter::signature(*this, item) != found->signature;
     change.recoloured = change.colour != found->colour;
+    if (const auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(item))
+        // The family shown, not the name asked for: the font dialog answers
+        // with the font a style's name was shown in.
+        change.restyled = QFontInfo(text->font()).family() != QFontInfo(found->font).family() ||
+                          text->font().bold() != found->font.bold() || text->font().italic() != found->font.italic();
     return change;
 }
 

@@ -6,6 +6,7 @@
 #include "dxf/DxfSource.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -68,6 +69,8 @@ public:
         QPointF moved;
         bool reshaped = false;
         bool recoloured = false;
+        // A text given another font family, or made bold or italic.
+        bool restyled = false;
         QColor colour;
     };
     Change changeOf(QGraphicsItem *item) const;
@@ -113,6 +116,7 @@ private:
         QColor colour;
         QPointF position;
         bool visible = true;
+        QFont font; // of a text
     };
     void indexEntities() const;
 

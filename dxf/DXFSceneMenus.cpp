@@ -266,6 +266,9 @@ void DXFScene::resizeItemDialog(QGraphicsItem *item)
     const double c = calibrationValue;
     // The unit as the user reads it; the stored token stays untranslated.
     const QString u = BrelvantaItemsGroup::displayUnit(calibrationUnit);
+    // The size dialogs leave no step in the history, but a save still
+    // needs what the item was before.
+    beforeEdit({{item}, {}, Geometry});
     if (auto *line = dynamic_cast<QDXFGraphicsLineItem *>(item)) {
         const double k = line->scale();
         const double current = line->line().length() * s * k * c;
@@ -331,6 +334,7 @@ void DXFScene::resizeItemDialog(QGraphicsItem *item)
         rescaleItems({item});
         return;
     }
+    m_undo.noteChange();
     updateItemLabel(item);
 }
 

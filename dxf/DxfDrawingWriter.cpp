@@ -22,14 +22,17 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
+#include <QFontInfo>
 #include <QGraphicsItemGroup>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QLocale>
 #include <QStringList>
 #include <QTextCodec>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -749,6 +752,251 @@ QByteArray DxfDrawingWriter::patched(const QByteArray &entity, QPointF shift, in
 
 namespace {
 
+// Whether two reals read from a file are the same value, give or take the
+// rounding of a trip through the window's transforms.
+bool sameReal(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+bool sameAngle(double a, double b)
+{
+    const double turns = std::fmod(std::fabs(a - b), 360.0);
+    return sameReal(turns, 0) || sameReal(turns, 360);
+}
+
+// The groups of a reshaped entity that the window changes, by role (the
+// code; a polyline's vertices all as 10), with the plane's direction of
+// the part each lies in.
+struct Slot
+{
+    int pair = -1;  // x, or the value
+    int yPair = -1; // y of a point
+    int part = 0;   // of Shape::normals
+};
+
+struct Shape
+{
+    QByteArray kind;
+    QMap<int, QVector<Slot>> byRole;
+    QVector<std::array<double, 3>> normals;
+};
+
+Shape shapeOf(const QByteArray &bytes, const QVector<Pair> &pairs)
+{
+    Shape shape;
+    if (pairs.isEmpty() || pairs.first().code != 0)
+        return shape;
+    shape.kind = valueOf(bytes, pairs.first()).trimmed().toUpper();
+    // The plane's direction may follow the points: found first.
+    QVector<int> partOf(pairs.size());
+    QVector<QByteArray> kinds;
+    Skipper skipper;
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Pair &pair = pairs.at(i);
+        const bool own = skipper.own(bytes, pair);
+        if (pair.code == 0) {
+            kinds << valueOf(bytes, pair).trimmed().toUpper();
+            shape.normals.append(kinds.size() > 1 && kinds.last() == "VERTEX" ? shape.normals.first()
+                                                                              : std::array<double, 3>{0, 0, 1});
+        } else if (own && pair.code >= 210 && pair.code <= 230 && pair.code % 10 == 0) {
+            shape.normals.last()[size_t((pair.code - 210) / 10)] = valueOf(bytes, pair).trimmed().toDouble();
+        }
+        partOf[i] = kinds.size() - 1;
+    }
+    QVector<int> points;
+    QVector<int> values;
+    if (shape.kind == "LINE") {
+        points = {10, 11};
+    } else if (shape.kind == "POINT") {
+        points = {10};
+    } else if (shape.kind == "CIRCLE") {
+        points = {10};
+        values = {40};
+    } else if (shape.kind == "ARC") {
+        points = {10};
+        values = {40, 50, 51};
+    } else if (shape.kind == "ELLIPSE") {
+        points = {10, 11};
+        values = {40, 41, 42};
+    } else if (shape.kind == "MTEXT") {
+        points = {10};
+        values = {40};
+    } else if (shape.kind == "LWPOLYLINE" || shape.kind == "POLYLINE") {
+        points = {10};
+    } else {
+        shape.kind.clear();
+        return shape;
+    }
+    skipper = Skipper();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const Pair &pair = pairs.at(i);
+        if (!skipper.own(bytes, pair) || pair.code == 0)
+            continue;
+        const QByteArray &part = kinds.at(partOf.at(i));
+        // A polyline's own point holds only its elevation; its vertices hold the points.
+        const bool vertices = shape.kind == "POLYLINE" || shape.kind == "LWPOLYLINE";
+        if (vertices ? part != "VERTEX" && part != "LWPOLYLINE" : partOf.at(i) != 0)
+            continue;
+        Slot slot;
+        slot.pair = i;
+        slot.part = partOf.at(i);
+        if (points.contains(pair.code)) {
+            for (int k = i + 1; k < pairs.size() && pairs.at(k).code != 0 && slot.yPair < 0; ++k)
+                if (pairs.at(k).code == pair.code + 10)
+                    slot.yPair = k;
+            if (slot.yPair < 0)
+                return Shape();
+            shape.byRole[pair.code] << slot;
+        } else if (values.contains(pair.code)) {
+            shape.byRole[pair.code] << slot;
+        }
+    }
+    return shape;
+}
+
+} // namespace
+
+QByteArray DxfDrawingWriter::reshaped(const QByteArray &entity, const QByteArray &written,
+                                      const QVector<QByteArray> &text, int colour)
+{
+    const QVector<Pair> pairs = pairsOf(entity);
+    const QVector<Pair> newPairs = pairsOf(written);
+    const Shape was = shapeOf(entity, pairs);
+    const Shape now = shapeOf(written, newPairs);
+    const bool polyline = (was.kind == "POLYLINE" || was.kind == "LWPOLYLINE") &&
+                          (now.kind == "POLYLINE" || now.kind == "LWPOLYLINE");
+    if (was.kind.isEmpty() || (was.kind != now.kind && !polyline) || (!text.isEmpty() && was.kind != "MTEXT"))
+        return QByteArray();
+    struct Replacement
+    {
+        int begin;
+        int end;
+        QByteArray bytes;
+    };
+    QVector<Replacement> replacements;
+    bool tiltedChange = false;
+    const auto number = [](const QByteArray &bytes, const Pair &pair, bool *ok) {
+        return valueOf(bytes, pair).trimmed().toDouble(ok);
+    };
+    for (auto it = was.byRole.cbegin(); it != was.byRole.cend(); ++it) {
+        const int code = it.key();
+        const QVector<Slot> &old = it.value();
+        const QVector<Slot> fresh = now.byRole.value(code);
+        // A vertex more or fewer, or a value the file does not have, cannot be said in its place.
+        if (fresh.size() != old.size())
+            return QByteArray();
+        for (int k = 0; k < old.size(); ++k) {
+            const Slot &o = old.at(k);
+            const Slot &n = fresh.at(k);
+            const std::array<double, 3> &normal = was.normals.at(o.part);
+            const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
+            const bool tilted = !(length > 0) || std::fabs(normal[0]) > 1e-12 * length ||
+                                std::fabs(normal[1]) > 1e-12 * length;
+            // The points of these kinds lie in their plane; seen from below its x axis is the world's turned over.
+            const bool planar = was.kind == "CIRCLE" || was.kind == "ARC" || polyline;
+            const bool below = planar && normal[2] < 0;
+            bool ok = true;
+            bool fine = true;
+            double oldX = number(entity, pairs.at(o.pair), &ok);
+            fine = fine && ok;
+            double newX = number(written, newPairs.at(n.pair), &ok);
+            fine = fine && ok;
+            if (!fine)
+                return QByteArray();
+            QVector<std::pair<int, double>> values;
+            if (o.yPair >= 0) {
+                const double oldY = number(entity, pairs.at(o.yPair), &ok);
+                fine = fine && ok;
+                const double newY = number(written, newPairs.at(n.yPair), &ok);
+                fine = fine && ok;
+                if (!fine)
+                    return QByteArray();
+                if (below)
+                    newX = -newX;
+                if (!sameReal(oldX, newX))
+                    values.append({o.pair, newX});
+                if (!sameReal(oldY, newY))
+                    values.append({o.yPair, newY});
+            } else if (code == 50 || code == 51) {
+                // Seen from below, an arc runs the other way from 180 degrees less its end.
+                if (below) {
+                    const QVector<Slot> other = now.byRole.value(code == 50 ? 51 : 50);
+                    if (other.size() != 1 || !(newX = number(written, newPairs.at(other.first().pair), &ok), ok))
+                        return QByteArray();
+                    newX = 180 - newX;
+                }
+                if (!sameAngle(oldX, newX))
+                    values.append({o.pair, newX});
+            } else if (!sameReal(oldX, newX)) {
+                values.append({o.pair, newX});
+            }
+            // In a plane turned about anything but the world's Z the window
+            // shows what these values project to, not the values; an
+            // ellipse's axis and parameters seen from below run the other way.
+            const bool ellipseShape = was.kind == "ELLIPSE" && code != 10;
+            if (!values.isEmpty() && ((planar && tilted) || (ellipseShape && (tilted || normal[2] < 0))))
+                tiltedChange = true;
+            for (const auto &value : qAsConst(values)) {
+                const Pair &pair = pairs.at(value.first);
+                replacements.append({pair.valueBegin, pair.valueEnd, realText(value.second)});
+            }
+        }
+    }
+    if (tiltedChange)
+        return QByteArray();
+    if (!text.isEmpty()) {
+        // The chunks (3) and the last part (1) of the text go where the first of them was.
+        int at = -1;
+        QByteArray lineEnd = "\n";
+        QByteArray codeText;
+        Skipper skipper;
+        for (int i = 0; i < pairs.size(); ++i) {
+            const Pair &pair = pairs.at(i);
+            const bool own = skipper.own(entity, pair);
+            if (i > 0 && pair.code == 0)
+                break;
+            if (!own || (pair.code != 1 && pair.code != 3))
+                continue;
+            if (at < 0) {
+                at = replacements.size();
+                replacements.append({pair.codeBegin, pair.end, QByteArray()});
+            } else {
+                replacements.append({pair.codeBegin, pair.end, QByteArray()});
+            }
+            if (pair.code == 1) {
+                codeText = entity.mid(pair.codeBegin, pair.valueBegin - pair.codeBegin);
+                lineEnd = entity.mid(pair.valueEnd, pair.end - pair.valueEnd);
+            }
+        }
+        if (at < 0 || codeText.isEmpty())
+            return QByteArray();
+        // Written as the file writes its codes: right-aligned or not, its own line ends.
+        const QByteArray codeEnd = codeText.mid(codeText.lastIndexOf('1') + 1);
+        const QByteArray pad = codeText.left(codeText.lastIndexOf('1'));
+        QByteArray chunks;
+        for (int k = 0; k < text.size(); ++k)
+            chunks += pad + (k + 1 < text.size() ? "3" : "1") + codeEnd + text.at(k) + lineEnd;
+        replacements[at].bytes = chunks;
+    }
+    if (replacements.isEmpty())
+        return colour < 0 ? entity : patched(entity, QPointF(), colour);
+    std::sort(replacements.begin(), replacements.end(),
+              [](const Replacement &a, const Replacement &b) { return a.begin < b.begin; });
+    QByteArray out;
+    out.reserve(entity.size() + 64);
+    int copied = 0;
+    for (const Replacement &r : qAsConst(replacements)) {
+        out.append(entity.constData() + copied, r.begin - copied);
+        out += r.bytes;
+        copied = r.end;
+    }
+    out.append(entity.constData() + copied, entity.size() - copied);
+    return colour < 0 ? out : patched(out, QPointF(), colour);
+}
+
+namespace {
+
 // The file the drawing was read from, when it is still what was read; empty otherwise.
 QByteArray intactFile(const DxfSource &source)
 {
@@ -776,9 +1024,10 @@ QString DxfDrawingWriter::unmovableReason(const QString &path, const QMap<QByteA
 {
     const QString what = agreed ? tr("The save can write neither in their own bytes nor as the window shows them "
                                      "these entities of %1:")
-                                : tr("The save cannot move or recolour these entities of %1 in their own bytes (a "
-                                     "plane turned away from the drawing's, or a point it cannot read), so it "
-                                     "writes them as what the window shows of them:");
+                                : tr("The save cannot write the edits of these entities of %1 in their own bytes "
+                                     "(a plane turned away from the drawing's, or a point it cannot read), so it "
+                                     "writes them anew as the window shows them, without their linetype, "
+                                     "lineweight and extended data:");
     return what.arg(path) + QLatin1Char(' ') + DxfImport::kindList(kinds);
 }
 
@@ -818,6 +1067,13 @@ bool writtenAsItself(const QByteArray &kind, int entities)
                              kind == "POINT" || kind == "MTEXT" || kind == "LWPOLYLINE");
 }
 
+// Whether a kind's own bytes can take the values of one item resized or retexted.
+bool reshapable(const QByteArray &kind)
+{
+    return kind == "LINE" || kind == "POINT" || kind == "CIRCLE" || kind == "ARC" || kind == "ELLIPSE" ||
+           kind == "MTEXT" || kind == "LWPOLYLINE" || kind == "POLYLINE";
+}
+
 } // namespace
 
 DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
@@ -846,7 +1102,8 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
     plan.rewritesAgreed = rewrites;
     plan.layers = src.layers;
     const DL_Codes::version version = src.hasHandles() ? DL_Codes::AC1015 : DL_Codes::AC1009;
-    EntityWriter entities(version, DxfText::codecFor(src.version, src.codePage), m_overlay.itemGroup());
+    QTextCodec *codec = DxfText::codecFor(src.version, src.codePage);
+    EntityWriter entities(version, codec, m_overlay.itemGroup());
     BufferWriter &dw = entities.writer();
     plan.firstHandle = qMax<quint64>(src.largestHandle + 1, src.handseed);
     dw.setNextHandle(plan.firstHandle);
@@ -870,6 +1127,8 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
         edit.entity = e;
         // Moved and recoloured as a whole, or deleted: the entity's own bytes tell the rest.
         bool whole = true;
+        bool reshaped = false;
+        bool restyled = false;
         bool shown = false;
         bool hidden = false;
         bool first = true;
@@ -882,7 +1141,8 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
                 continue;
             }
             shown = true;
-            whole = whole && !change.reshaped;
+            reshaped = reshaped || change.reshaped;
+            restyled = restyled || change.restyled;
             if (first) {
                 edit.shift = change.moved;
                 colour = change.colour;
@@ -894,10 +1154,31 @@ DxfDrawingWriter::Plan DxfDrawingWriter::plan(bool rewrites) const
         }
         if (!shown) {
             edit.kind = Edit::Delete;
-        } else if (whole && !hidden) {
+        } else if (whole && !hidden && !reshaped) {
             edit.kind = Edit::Patch;
             if (recoloured)
                 edit.colour = DxfPalette::nearestIndex(colour);
+        } else if (!hidden && own.size() == 1 && reshapable(src.kindOf(e).trimmed().toUpper())) {
+            // One item resized or retexted: its values go into the entity's own bytes.
+            edit.kind = Edit::Reshape;
+            if (recoloured)
+                edit.colour = DxfPalette::nearestIndex(colour);
+            auto *text = dynamic_cast<const QDXFGraphicsTextItem *>(own.first());
+            const bool retexted = text && text->text() != text->sourceShown;
+            if (text && (retexted || restyled)) {
+                QString body = retexted ? escaped(text->text()) : text->source;
+                if (restyled) {
+                    // Another font goes into the text as its own code; the text style stays.
+                    QString family = QFontInfo(text->font()).family();
+                    family.remove(QLatin1Char(';')).remove(QLatin1Char('|'));
+                    static const QRegularExpression leadingFont(QStringLiteral("^\\\\[fF][^;]*;"));
+                    body.remove(leadingFont);
+                    body.prepend(QStringLiteral("\\f") + family + QStringLiteral("|b") +
+                                 QString::number(text->font().bold() ? 1 : 0) + QStringLiteral("|i") +
+                                 QString::number(text->font().italic() ? 1 : 0) + QLatin1Char(';'));
+                }
+                edit.text = encodeChunks(body, codec).toVector();
+            }
         } else {
             edit.kind = Edit::Rewrite;
         }
@@ -1112,8 +1393,12 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
                 forget(bytes);
                 continue;
             }
-            if (change.kind == Edit::Patch) {
-                const QByteArray moved = patched(bytes, change.shift, change.colour);
+            if (change.kind == Edit::Patch || change.kind == Edit::Reshape) {
+                const QByteArray moved =
+                    change.kind == Edit::Patch ? patched(bytes, change.shift, change.colour)
+                    : change.written.size() != 1
+                        ? QByteArray()
+                        : reshaped(bytes, change.written.first(), change.text, change.colour);
                 if (!moved.isEmpty()) {
                     out += moved;
                     outcome.produced << Produced{e, nullptr, -1, 256};
@@ -1121,7 +1406,10 @@ DxfDrawingWriter::Outcome DxfDrawingWriter::write(const Plan &plan, const QStrin
                 }
                 // Written as something else (or not at all) only when the user agreed to it.
                 const QByteArray kind = src.kindOf(e);
-                if (change.written.isEmpty() || (!plan.rewritesAgreed && !writtenAsItself(kind, change.written.size()))) {
+                // Written anew, a resized entity would lose what the edit did not touch.
+                if (change.written.isEmpty() ||
+                    (!plan.rewritesAgreed &&
+                     (change.kind == Edit::Reshape || !writtenAsItself(kind, change.written.size())))) {
                     ++outcome.unmovable[kind];
                     continue;
                 }

@@ -18,12 +18,13 @@ class QGraphicsItem;
 // Writes the overlay as a DXF file. A drawing read from a file that is
 // still as it was read is saved as that file: every byte of it is copied
 // (its version, header and units, layers, blocks, objects, and the entities
-// the window does not show). An entity moved or recoloured keeps its bytes
-// but for its points and colour; one deleted leaves, and the groups that
-// named it forget it; only entities changed otherwise, and those drawn, are
-// written anew, each changed one with its layer and its colour (the layer's
-// or the block's stays so) unless the user gave it another. Otherwise the
-// drawing is written whole as an R2000 file of its own.
+// the window does not show). An entity moved, recoloured, resized or
+// given another text keeps its bytes but for its points, sizes, text and
+// colour; one deleted leaves, and the groups that named it forget it; only
+// entities changed otherwise, and those drawn, are written anew, each
+// changed one with its layer and its colour (the layer's or the block's
+// stays so) unless the user gave it another. Otherwise the drawing is
+// written whole as an R2000 file of its own.
 class DxfDrawingWriter
 {
     Q_DECLARE_TR_FUNCTIONS(DxfDrawingWriter)
@@ -48,16 +49,21 @@ public:
         int colour = 256;
     };
     // What the user did to one entity of the file read. An entity moved or
-    // recoloured as a whole keeps every other group it has (its handle,
-    // owner, linetype, extended data); one changed otherwise is written anew.
+    // recoloured as a whole, or one drawn as one item reshaped (resized, a
+    // point dragged, another text), keeps every other group it has (its
+    // handle, owner, linetype, extended data); one changed otherwise is
+    // written anew.
     struct Edit
     {
-        enum Kind : quint8 { Delete, Patch, Rewrite };
+        enum Kind : quint8 { Delete, Patch, Reshape, Rewrite };
         int entity = -1;
         Kind kind = Patch;
         QPointF shift;    // Patch: moved by, in drawing units
-        int colour = -1;  // Patch: the colour number it now has, -1 for the one it has
-        QVector<QByteArray> written; // Rewrite: the entities it is written as
+        int colour = -1;  // Patch, Reshape: the colour number it now has, -1 for the one it has
+        // Reshape: the text's chunks in the file's encoding (empty: the text as read).
+        QVector<QByteArray> text;
+        // Rewrite, and Reshape's values: the entities it is written as.
+        QVector<QByteArray> written;
         QVector<Produced> made;
     };
     struct Plan
@@ -113,8 +119,8 @@ public:
     QString losses(const QString &why) const;
     // Why a save over the file read found it changed.
     static QString changedReason(const QString &path);
-    // Why a save over the file read stopped at the entities it cannot move or
-    // recolour in their own bytes (Outcome::unmovable); agreed: also not as
+    // Why a save over the file read stopped at the entities whose edits it
+    // cannot write in their own bytes (Outcome::unmovable); agreed: also not as
     // the window shows them.
     static QString unmovableReason(const QString &path, const QMap<QByteArray, int> &kinds, bool agreed);
     // Writes the file whole or not at all (off the window's thread).
@@ -132,6 +138,14 @@ public:
     // every other group as it was. Empty when its kind holds points this
     // cannot move (a kind the window does not draw, a tilted plane).
     static QByteArray patched(const QByteArray &entity, QPointF shift, int colour);
+    // The bytes of one entity given the points, sizes and angles of written
+    // (the same kind written anew as the window shows it) where they differ,
+    // the text's chunks given (none: as it was) and the colour number colour
+    // unless it is -1; every other group as it was. Empty when its bytes
+    // cannot hold them (a tilted plane, vertices added or taken, a kind
+    // the window does not draw).
+    static QByteArray reshaped(const QByteArray &entity, const QByteArray &written, const QVector<QByteArray> &text,
+                               int colour);
 
 private:
     const DXFSceneHandler &m_overlay;

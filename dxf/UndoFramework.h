@@ -58,6 +58,8 @@ public:
     void redo();
     // Drops the last record (a move that did not move).
     void discardLast();
+    // A change the history does not hold a step for (a size dialog's).
+    void noteChange() { ++m_changes; }
 
     int undoCount() const { return m_undo.size(); }
     // Steps recorded, undone and redone so far (a discarded step taken back):

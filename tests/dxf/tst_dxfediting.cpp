@@ -15,6 +15,7 @@
 #include "dxf/DxfOverlayScene.h"
 #include "dxf/QDXFPolygonItem.h"
 #include "dxf/UndoFramework.h"
+#include "widgets/CustomizeFont.h"
 #include "widgets/EarlyKeyGuard.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QColorDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QScreen>
@@ -97,6 +99,8 @@ private slots:
     void savedEditKeepsWhatItDidNotChangeInR2018() { savedEditKeepsWhatItDidNotChange(); }
     void newEntityFitsTheFileAroundIt_data();
     void newEntityFitsTheFileAroundIt();
+    void sizeDialogOfASavedItemIsSaved_data();
+    void sizeDialogOfASavedItemIsSaved();
     void closeAsksAboutUnsavedEdits_data();
     void closeAsksAboutUnsavedEdits();
     void unsavedWorkIsAskedAboutBeforeItGoes_data();
@@ -1294,6 +1298,8 @@ void TestDxfEditing::savedEditRows(const char *version)
     QTest::addColumn<QList<int>>("points"); // the x codes a move shifts (y: ten more)
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("asked"); // before a move is saved; empty: nothing asked
+    QTest::addColumn<QPointF>("handle");   // where a drag takes a handle of it
+    QTest::addColumn<QList<int>>("changes"); // the codes a resize or a retext may change
     struct Kind
     {
         const char *name;
@@ -1305,19 +1311,29 @@ void TestDxfEditing::savedEditRows(const char *version)
         bool r12;
         bool drawn = true;
         const char *movedAsks = "";
+        QPointF handle = QPointF();  // none: no handle to drag
+        QList<int> dragged = {};     // what the drag of its handle changes
+        QList<int> resized = {};     // what the Resize of its menu may change; none: not offered
+        bool retext = false; // and give it another font
+        const char *draggedAsks = "";
     };
     // Where ezdxf put them (dxf_geometry.py kinds), a third of the size.
     // The window draws no TEXT, HATCH or DIMENSION: the line is edited beside them.
     const QPointF line(20, 0);
     const QRectF lineBox(-3, -3, 46, 6);
     const Kind kinds[] = {
-        {"LINE", "LINE", 0, line, lineBox, {10, 11}, true},
-        {"CIRCLE", "CIRCLE", 0, {94, 10}, {57, -13, 46, 46}, {10}, true},
-        {"ARC", "ARC", 0, {140, 30}, {117, 7, 46, 26}, {10}, true},
-        {"LWPOLYLINE", "LWPOLYLINE", 0, {200, 0}, {177, -3, 46, 36}, {10}, false},
+        {"LINE", "LINE", 0, line, lineBox, {10, 11}, true, true, "", {40, 0}, {11, 21}, {10, 20, 11, 21}},
+        // Its handle: just outside its edge.
+        {"CIRCLE", "CIRCLE", 0, {94, 10}, {57, -13, 46, 46}, {10}, true, true, "", {305.0 / 3, 10}, {40}, {10, 20, 40}},
+        {"ARC", "ARC", 0, {140, 30}, {117, 7, 46, 26}, {10}, true, true, "", {}, {}, {10, 20, 40}},
+        // Its last vertex, alone of the three.
+        {"LWPOLYLINE", "LWPOLYLINE", 0, {200, 0}, {177, -3, 46, 36}, {10}, false, true, "", {220, 30}, {10, 20},
+         {10, 20}},
         {"TEXT", "TEXT", 0, line, lineBox, {10, 11}, true, false},
-        {"MTEXT", "MTEXT", 0, {8, -46}, {-3, -53, 25, 13}, {10}, false},
-        {"INSERT", "INSERT", 0, {50, -70}, {37, -83, 26, 26}, {10}, true},
+        {"MTEXT", "MTEXT", 0, {8, -46}, {-3, -53, 25, 13}, {10}, false, true, "", {}, {}, {}, true},
+        // Its line's end dragged: a reference reshaped in part is written as its lines.
+        {"INSERT", "INSERT", 0, {50, -70}, {37, -83, 26, 26}, {10}, true, true, "", {60, -60}, {10, 11}, {}, false,
+         "a block reference as the lines it draws"},
         {"MINSERT", "INSERT", 1, {90, -70}, {77, -83, 76, 51}, {10}, true},
         {"HATCH", "HATCH", 0, line, lineBox, {10, 11}, false, false},
         {"DIMENSION", "DIMENSION", 0, line, lineBox, {10, 11}, true, false},
@@ -1327,12 +1343,26 @@ void TestDxfEditing::savedEditRows(const char *version)
     for (const Kind &k : kinds) {
         if (!k.r12 && QLatin1String(version) == QLatin1String("R12"))
             continue; // R12 has no such entity
-        for (const char *edit : {"move", "recolour", "delete", "delete and undo"})
+        QVector<std::pair<const char *, QList<int>>> edits{
+            {"move", {}}, {"recolour", {}}, {"delete", {}}, {"delete and undo", {}}};
+        if (!k.dragged.isEmpty())
+            edits.append({"drag a handle", k.dragged});
+        if (!k.resized.isEmpty())
+            edits.append({"resize", k.resized});
+        if (k.retext) {
+            edits.append({"retext", {1, 3}});
+            edits.append({"font", {1, 3}});
+        }
+        for (const auto &edit : qAsConst(edits))
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3").arg(QLatin1String(version), QLatin1String(k.name),
-                                                                  QLatin1String(edit))))
+                                                                  QLatin1String(edit.first))))
                 << QString::fromLatin1(version) << k.kind << k.nth << k.pick * 3
-                << QRectF(k.box.topLeft() * 3, k.box.size() * 3) << k.drawn << k.points << QString::fromLatin1(edit)
-                << QString::fromLatin1(QLatin1String(edit) == QLatin1String("move") ? k.movedAsks : "");
+                << QRectF(k.box.topLeft() * 3, k.box.size() * 3) << k.drawn << k.points
+                << QString::fromLatin1(edit.first)
+                << QString::fromLatin1(QLatin1String(edit.first) == QLatin1String("move")            ? k.movedAsks
+                                       : QLatin1String(edit.first) == QLatin1String("drag a handle") ? k.draggedAsks
+                                                                                                     : "")
+                << k.handle * 3 << edit.second;
     }
 }
 
@@ -1351,6 +1381,8 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
     QFETCH(QList<int>, points);
     QFETCH(QString, edit);
     QFETCH(QString, asked);
+    QFETCH(QPointF, handle);
+    QFETCH(QList<int>, changes);
     if (ezdxfPython().isEmpty())
         QSKIP("ezdxf is not installed (python3-ezdxf)");
     const QString path = openCopy(QStringLiteral("kinds %1.dxf").arg(version));
@@ -1372,8 +1404,39 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
     // As the user does it: a drag moves what it takes, a band chosen
     // around it and its menu recolour it, the item's menu deletes it.
     const QPoint at = pixelOf(pick);
+    // Where a handle is let go.
+    const QPoint handleTo = pixelOf(handle) + QPoint(30, -20);
     if (edit == QLatin1String("move")) {
         drag(at, at + QPoint(30, -20));
+    } else if (edit == QLatin1String("drag a handle")) {
+        drag(pixelOf(handle), handleTo);
+    } else if (edit == QLatin1String("font")) {
+        m_prompt->menuChoices.enqueue(QStringLiteral("Font and Color"));
+        m_prompt->dialogs.enqueue([](QDialog &dialog) {
+            QFont font(QStringLiteral("DejaVu Serif"), 31);
+            font.setItalic(true);
+            static_cast<CustomizeFont &>(dialog).fontSelected(font);
+            return int(QDialog::Accepted);
+        });
+        press(at, Qt::RightButton);
+        release(at, Qt::RightButton);
+        QVERIFY(m_prompt->dialogs.isEmpty());
+    } else if (edit == QLatin1String("resize") || edit == QLatin1String("retext")) {
+        // Its menu's Resize: twice the size the dialog offers; Change Text: another text.
+        const bool resize = edit == QLatin1String("resize");
+        m_prompt->menuChoices.enqueue(resize ? QStringLiteral("Resize") : QStringLiteral("Change Text"));
+        m_prompt->dialogs.enqueue([resize](QDialog &dialog) {
+            if (resize) {
+                auto &input = static_cast<QInputDialog &>(dialog);
+                input.setDoubleValue(input.doubleValue() * 2);
+            } else {
+                dialog.findChild<QLineEdit *>()->setText(QStringLiteral("changed"));
+            }
+            return int(QDialog::Accepted);
+        });
+        press(at, Qt::RightButton);
+        release(at, Qt::RightButton);
+        QVERIFY(m_prompt->dialogs.isEmpty());
     } else if (edit == QLatin1String("recolour")) {
         m_prompt->menuChoices.enqueue(QStringLiteral("Color"));
         m_prompt->dialogs.enqueue([](QDialog &dialog) {
@@ -1411,7 +1474,9 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
         const DxfFixtures::Parsed after = DxfFixtures::parse(path);
         QVERIFY(after.ok && after.endsWithEof);
         const int cells = after.entities.size() - before.entities.size() + 1;
-        QVERIFY(cells > 64);
+        const bool moved = edit == QLatin1String("move");
+        // A moved array: more cells than a save writes beside a patch.
+        QVERIFY(moved ? cells > 64 : cells >= 1);
         for (int i = 0; i < after.entities.size(); ++i) {
             if (i < target)
                 QCOMPARE(after.entities.at(i).groups, before.entities.at(i).groups);
@@ -1420,12 +1485,17 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
             else
                 QCOMPARE(after.entities.at(i).kind, QStringLiteral("LINE"));
         }
-        // The cell taken lies where the drag left it.
+        // The cell taken lies where the drag left it; a dragged end, where it was let go.
         int nearest = std::numeric_limits<int>::max();
         for (int i = target; i < target + cells; ++i) {
             const DxfFixtures::Entity &cell = after.entities.at(i);
-            const QPointF middle = (QPointF(cell.number(10), cell.number(20)) + QPointF(cell.number(11), cell.number(21))) / 2;
-            nearest = qMin(nearest, (pixelOf(middle) - (at + QPoint(30, -20))).manhattanLength());
+            const QPointF from(cell.number(10), cell.number(20));
+            const QPointF to(cell.number(11), cell.number(21));
+            if (moved)
+                nearest = qMin(nearest, (pixelOf((from + to) / 2) - (at + QPoint(30, -20))).manhattanLength());
+            else
+                nearest = std::min({nearest, (pixelOf(from) - handleTo).manhattanLength(),
+                                    (pixelOf(to) - handleTo).manhattanLength()});
         }
         QVERIFY2(nearest <= 4, qPrintable(QString::number(nearest)));
         QStringList faults = handleFaults(groupsOf(path));
@@ -1468,6 +1538,69 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
             QCOMPARE(withoutColour(now.groups), withoutColour(was.groups));
             continue;
         }
+        if (!changes.isEmpty()) {
+            // Resized, a handle dragged or retexted: the same groups in the
+            // same order, and only those the edit is about differ.
+            QCOMPARE(now.groups.size(), was.groups.size());
+            QVector<std::pair<QPointF, QPointF>> points; // was, now
+            QVector<std::pair<double, double>> sizes;
+            for (int g = 0; g < was.groups.size(); ++g) {
+                const int code = was.groups.at(g).first;
+                QCOMPARE(now.groups.at(g).first, code);
+                if (now.groups.at(g).second == was.groups.at(g).second)
+                    continue;
+                QVERIFY2(changes.contains(code) && code < 1000,
+                         qPrintable(QStringLiteral("group %1 changed: %2 -> %3")
+                                        .arg(code)
+                                        .arg(was.groups.at(g).second, now.groups.at(g).second)));
+                if (code == 40)
+                    sizes.append({was.groups.at(g).second.toDouble(), now.groups.at(g).second.toDouble()});
+            }
+            for (int g = 0; g + 1 < was.groups.size(); ++g) {
+                const int code = was.groups.at(g).first;
+                if ((code != 10 && code != 11) || was.groups.at(g + 1).first != code + 10)
+                    continue;
+                const QPointF old(was.groups.at(g).second.toDouble(), was.groups.at(g + 1).second.toDouble());
+                const QPointF moved(now.groups.at(g).second.toDouble(), now.groups.at(g + 1).second.toDouble());
+                if (old != moved)
+                    points.append({old, moved});
+            }
+            if (edit == QLatin1String("retext")) {
+                QCOMPARE(now.value(1), QStringLiteral("changed"));
+            } else if (edit == QLatin1String("font")) {
+                // Named in the text as the family shown; its text style stays.
+                const QString family = QFontInfo(QFont(QStringLiteral("DejaVu Serif"))).family();
+                QCOMPARE(now.value(1), QStringLiteral("\\f%1|b0|i1;memo").arg(family));
+            } else if (edit == QLatin1String("resize")) {
+                // Twice the size: every radius, and the way between the points it has.
+                QVERIFY(!sizes.isEmpty() || points.size() > 1);
+                for (const auto &size : qAsConst(sizes))
+                    QVERIFY2(qAbs(size.second / size.first - 2) < 1e-6, qPrintable(QString::number(size.second)));
+                for (int p = 1; p < points.size(); ++p) {
+                    const double wasApart = QLineF(points.at(p - 1).first, points.at(p).first).length();
+                    const double nowApart = QLineF(points.at(p - 1).second, points.at(p).second).length();
+                    QVERIFY2(qAbs(nowApart / wasApart - 2) < 1e-6, qPrintable(QString::number(nowApart / wasApart)));
+                }
+            } else if (!points.isEmpty()) {
+                // The point dragged lies where the handle was let go.
+                QCOMPARE(points.size(), 1);
+                const int off = (pixelOf(points.first().second) - handleTo).manhattanLength();
+                QVERIFY2(off <= 2, qPrintable(QString::number(off)));
+            } else {
+                // The radius dragged reaches where the handle was let go, to
+                // the whole unit the drag rounds it to.
+                QCOMPARE(sizes.size(), 1);
+                const QPointF middle(now.number(10), now.number(20));
+                const double radius = sizes.first().second;
+                const double factor = DXFScene::lineScaling * DXFScene::calibrationValue;
+                const double step = radius * factor > 50 ? 1 / factor : 0.1 / factor;
+                const double reach = QLineF(pixelOf(middle), pixelOf(middle + QPointF(radius, 0))).length();
+                const double off = qAbs(reach - QLineF(pixelOf(middle), handleTo).length());
+                const double allowed = QLineF(pixelOf(middle), pixelOf(middle + QPointF(step, 0))).length() + 2;
+                QVERIFY2(off <= allowed, qPrintable(QStringLiteral("%1 > %2").arg(off).arg(allowed)));
+            }
+            continue;
+        }
         // Moved: the same groups in the same order, its points shifted alike, nothing else.
         QCOMPARE(now.groups.size(), was.groups.size());
         QSet<int> shifted;
@@ -1498,6 +1631,61 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
         faults.removeOne(fault);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     QCOMPARE(auditByEzdxf(path), auditBefore);
+}
+
+void TestDxfEditing::sizeDialogOfASavedItemIsSaved_data()
+{
+    QTest::addColumn<bool>("circle");
+    QTest::newRow("line") << false;
+    QTest::newRow("circle") << true;
+}
+
+// A line or circle drawn and saved is an entity of the file: sized in its
+// menu's dialog, which leaves no step to undo, the drawing is unsaved again
+// and the next save writes the new size into that entity's own bytes.
+void TestDxfEditing::sizeDialogOfASavedItemIsSaved()
+{
+    QFETCH(bool, circle);
+    const QString path = openCopy(QStringLiteral("kinds R2018.dxf"));
+    QVERIFY(!path.isEmpty());
+    // Between the LINE and the MTEXT, where nothing else lies.
+    const QPoint from = pixelOf(QPointF(circle ? 45 : 0, -75));
+    const QPoint to = pixelOf(QPointF(circle ? 65 : 90, -75));
+    QVERIFY(viewport()->rect().contains(from) && viewport()->rect().contains(to));
+    QVERIFY(draw(circle ? window()->circleButton : window()->lineButton, from, to));
+    saveAs(path);
+    QVERIFY(!window()->hasUnsavedDrawing());
+    const DxfFixtures::Parsed saved = DxfFixtures::parse(path);
+    QVERIFY(saved.ok && !saved.entities.isEmpty());
+    const DxfFixtures::Entity was = saved.entities.last();
+    QCOMPARE(was.kind, circle ? QStringLiteral("CIRCLE") : QStringLiteral("LINE"));
+
+    m_prompt->menuChoices.enqueue(QStringLiteral("Resize"));
+    m_prompt->dialogs.enqueue([](QDialog &dialog) {
+        auto &input = static_cast<QInputDialog &>(dialog);
+        input.setDoubleValue(input.doubleValue() * 2);
+        return int(QDialog::Accepted);
+    });
+    // A circle is taken near its centre, a line anywhere along it.
+    const QPoint at = circle ? from : (from + to) / 2;
+    press(at, Qt::RightButton);
+    release(at, Qt::RightButton);
+    QVERIFY(m_prompt->dialogs.isEmpty());
+    QVERIFY(window()->hasUnsavedDrawing());
+    saveAs(path);
+    QVERIFY(!window()->hasUnsavedDrawing());
+    const DxfFixtures::Parsed after = DxfFixtures::parse(path);
+    QVERIFY(after.ok);
+    QCOMPARE(after.entities.size(), saved.entities.size());
+    for (int i = 0; i + 1 < after.entities.size(); ++i)
+        QCOMPARE(after.entities.at(i).groups, saved.entities.at(i).groups);
+    const DxfFixtures::Entity now = after.entities.last();
+    QCOMPARE(now.value(5), was.value(5));
+    const double wasSize = circle ? was.number(40)
+                                  : QLineF(was.number(10), was.number(20), was.number(11), was.number(21)).length();
+    const double nowSize = circle ? now.number(40)
+                                  : QLineF(now.number(10), now.number(20), now.number(11), now.number(21)).length();
+    QVERIFY2(qAbs(nowSize / wasSize - 2) < 0.01, qPrintable(QStringLiteral("%1 -> %2").arg(wasSize).arg(nowSize)));
 }
 
 void TestDxfEditing::newEntityFitsTheFileAroundIt_data()

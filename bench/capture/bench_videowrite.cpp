@@ -107,7 +107,7 @@ const Frames &framesOf(int width, int height)
 int framesPerFile(int width, int height)
 {
     const qint64 pixels = qint64(width) * height;
-    return pixels <= 1920 * 1080 ? 90 : pixels <= 4000 * 3000 ? 24 : 6;
+    return pixels <= 1920 * 1080 ? 90 : pixels <= 4000 * 3000 ? 24 : 10;
 }
 
 std::map<std::pair<int, int>, double> &bareFps()

@@ -6,7 +6,8 @@
 //  - BareEncoder: the video libraries alone at the recorder's settings
 //    (libswscale to YUV 4:2:0, MPEG-4 with FourCC "FMP4", a key frame every
 //    12, no B frames, a bit a pixel a period, one thread, in AVI), handed
-//    the camera's frames: opened, written, finished.
+//    the camera's frames at the camera's rate (at once after a frame that
+//    took longer than a period): opened, written, finished.
 //  - Recorder: offered the camera's frame every millisecond, as the live
 //    view below offers it while recording, its clock moved a period each
 //    time it is read so that each frame has a period of its own, from the
@@ -23,8 +24,8 @@
 // Counters: fps, frames written a second of the recording; busy_fps, frames
 // written a second of the recorder thread's time on them (the rate it
 // keeps, also where the camera gives fewer frames than the encoder takes);
-// of_bare, busy_fps over the bare encoder's fps at the same size in this
-// run; beside the view also camera_fps, kept (written of the camera's
+// of_bare, busy_fps over the bare encoder's busy_fps at the same size in
+// this run; beside the view also camera_fps, kept (written of the camera's
 // frames) and pictures_fps (pictures made for the view a second while
 // recording). The first frames of a run load the video libraries: one small
 // recording comes first, untimed.

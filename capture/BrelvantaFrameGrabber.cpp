@@ -581,14 +581,25 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     steps.mirror = horizontalFlip;
     steps.contrast = contrast;
     // Made at half the size for the view, from the kit's frame held as it
-    // was handed out: it makes the frame at full size on demand.
+    // was handed out: it makes the frame at full size on demand. Held too
+    // while a recording takes the camera's frames.
     const bool half = liveReductionAllowed == 2 && w % 2 == 0 && h % 2 == 0 && (!lens || lensMaps.halves(w, h));
-    const std::shared_ptr<const unsigned char> held = half ? kit.heldPixels(deviceIndex) : nullptr;
-    const uchar *pixels = half ? held.get() : lens ? kit.pixels(deviceIndex, false, true) : nullptr;
+    const bool keep = half || cameraFramesKept;
+    const std::shared_ptr<const unsigned char> held = keep ? kit.heldPixels(deviceIndex) : nullptr;
+    const uchar *pixels = keep ? held.get() : lens ? kit.pixels(deviceIndex, false, true) : nullptr;
     QMutexLocker frame(&frameMutex);
     const bool fits = !frameBuffer.isNull() && frameBuffer.width() == w && frameBuffer.height() == h;
+    // While recording, a new frame of the camera that comes too soon after
+    // the last picture goes to the recording alone. A repeat, or a frame of
+    // other lens maps or of another size, is always shown: the user waits
+    // for it.
+    const int shownW = half ? w / 2 : w, shownH = half ? h / 2 : h;
+    const bool recordingOnly = cameraFramesKept && fresh && !again && held
+                               && deliveredTag.lensGeneration == (lens ? lensMapsGeneration : 0)
+                               && deliveredTag.reduction == (half ? 2 : 1)
+                               && now - lastPictureAt < recordingPictureInterval(qint64(shownW) * shownH);
     bool delivered = pixels != nullptr;
-    if (!lens && !half) {
+    if (!lens && !keep) {
         // Without it the kit writes its frame into the buffer turned,
         // swapped, mirrored and levelled in one pass.
         FrameTransform steps;
@@ -618,14 +629,19 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
         return;
     }
     std::shared_ptr<const LiveFullFrame> full;
-    if (half) {
+    if (recordingOnly) {
+        // The frame buffer keeps the picture made before.
+        full = std::make_shared<KitLiveFullFrame>(held, w, h, steps,
+                                                  lens ? lensMaps.snapshot() : LiveLensCorrectionMaps());
+    } else if (keep) {
+        // The view's frame from the held one: the very frame the tag keeps.
         if (lens) {
             adjuster.processLens(pixels, w, h, true, steps.turn, steps.contrast, steps.mirror, lensMaps,
-                                 frameBuffer.data(), true);
+                                 frameBuffer.data(), half);
         } else {
-            FrameTransform halved = KitLiveFullFrame::uprightSteps(steps);
-            halved.step = 2;
-            halved.apply(pixels, frameBuffer.data(), w, h);
+            FrameTransform shown = KitLiveFullFrame::uprightSteps(steps);
+            shown.step = half ? 2 : 1;
+            shown.apply(pixels, frameBuffer.data(), w, h);
         }
         // The maps as they were used, folds included.
         full = std::make_shared<KitLiveFullFrame>(held, w, h, steps,
@@ -637,6 +653,9 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     deliveredTag.repeated = !fresh;
     deliveredTag.reduction = half ? 2 : 1;
     deliveredTag.full = std::move(full);
+    deliveredTag.recordingOnly = recordingOnly;
+    if (!recordingOnly)
+        lastPictureAt = now;
     // The device's own time for the frame: this pass may find it late (a
     // pass over a large frame takes longer than the camera's period).
     const std::chrono::steady_clock::time_point deliveredAt = kit.frameTime(deviceIndex);
@@ -647,6 +666,9 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     if (!traced.exchange(true))
         qCDebug(startupTrace) << "live frame captured";
     emit captureDone(frameBuffer.data());
+    // The receivers took what they keep: the camera's frame is not held
+    // here until the next one (the kit makes a new one while all are held).
+    deliveredTag.full.reset();
 }
 
 void BrelvantaFrameGrabber::getCapillaroscopeImage()
@@ -765,6 +787,13 @@ int BrelvantaFrameGrabber::installLensCorrectionMaps(const LiveLensCorrectionMap
     handedOverGeneration = ++lensGenerations;
     lensHandedOver = true;
     return handedOverGeneration;
+}
+
+std::chrono::milliseconds BrelvantaFrameGrabber::recordingPictureInterval(qint64 pixels)
+{
+    constexpr qint64 picturesPerSecond = 20;
+    constexpr qint64 pixelsPerSecond = 30'000'000;
+    return std::chrono::milliseconds(std::max(1000 / picturesPerSecond, std::max<qint64>(0, pixels) * 1000 / pixelsPerSecond));
 }
 
 void BrelvantaFrameGrabber::setLiveReduction(int reduction)

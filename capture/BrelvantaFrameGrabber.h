@@ -111,6 +111,21 @@ public:
     // the next frame on; any thread.
     void setLiveReduction(int reduction);
     int liveReduction() const { return liveReductionAllowed; }
+    // While on, every live frame comes with the camera's own frame (the tag's
+    // `full`), at the camera's size too: a recording encodes the camera's
+    // pixels as they came, with no pass over them. The recorder comes first
+    // then: a picture for the view is made at most every
+    // recordingPictureInterval (the frames between come for the recording
+    // only, see LiveFrameTag::recordingOnly). From the next frame on; any
+    // thread.
+    void setCameraFramesKept(bool on) { cameraFramesKept = on; }
+    // The least time between two pictures made for the view while the
+    // camera's frames are kept, for pictures of that many pixels: at most 20
+    // a second (15 of a camera's 30), and no more than 30 million pixels a
+    // second (10 pictures a second at half of 4000 x 3000, 2 at half of
+    // 8000 x 8000), which the capture thread, the view's conversion and its
+    // paint each go through.
+    static std::chrono::milliseconds recordingPictureInterval(qint64 pixels);
     // The capture thread's next pass, due at once, announces the camera's
     // last frame again, with the correction as it is then, unless a new
     // frame of the camera has come (that one serves): a switch of the
@@ -203,6 +218,7 @@ private:
     std::atomic<int> lensGenerations{0}; // the last one given out
     std::atomic<bool> lastFrameAgain{false};
     std::atomic<int> liveReductionAllowed{1};
+    std::atomic<bool> cameraFramesKept{false};
     LiveFrameTag deliveredTag; // under frameMutex
     NVCContrast contrastFilter;
     QMutex mutex;
@@ -225,6 +241,8 @@ private:
     // Capture thread: when the last frame of the kit arrived, and whether
     // its absence was reported.
     std::chrono::steady_clock::time_point lastKitFrame;
+    // When the last picture for the view was made; capture thread.
+    std::chrono::steady_clock::time_point lastPictureAt;
     bool kitStallReported = false;
     std::atomic<bool> sizeMismatchLogged{false};
     std::atomic<bool> deviceLost{false};

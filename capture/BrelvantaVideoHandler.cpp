@@ -153,6 +153,13 @@ void BrelvantaVideoHandler::setLiveReduction(int reduction)
         frameGrabber->setLiveReduction(reduction);
 }
 
+void BrelvantaVideoHandler::setCameraFramesKept(bool on)
+{
+    QMutexLocker lock(&grabberMutex);
+    if (frameGrabber)
+        frameGrabber->setCameraFramesKept(on);
+}
+
 void BrelvantaVideoHandler::waitForFrameDelivery()
 {
     if (frameGrabber)

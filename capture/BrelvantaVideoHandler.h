@@ -64,6 +64,8 @@ public:
     void stopCameraThread();
     // See BrelvantaFrameGrabber::setLiveReduction.
     void setLiveReduction(int reduction);
+    // See BrelvantaFrameGrabber::setCameraFramesKept.
+    void setCameraFramesKept(bool on);
     // Off: at once, and a switch-on still loading is dropped. On: false at
     // once without a map file; otherwise the maps are read and fitted to the
     // frame on a worker thread while the live picture goes on uncorrected,

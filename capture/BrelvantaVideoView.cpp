@@ -127,8 +127,6 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     // A frame made smaller comes with what makes it whole, or not at all.
     if (tag.reduction != 1 && (tag.reduction < 1 || !tag.full))
         return;
-    if (tag.reduction == 1)
-        tag.full.reset();
     width /= tag.reduction;
     height /= tag.reduction;
     if (width <= 0 || height <= 0)
@@ -138,6 +136,19 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     const qint64 steadyNow = captureClock ? captureClock() : steadyMs();
     const qint64 sinceCaptured = tag.capturedAtMs > 0 ? std::max<qint64>(0, steadyNow - tag.capturedAtMs) : 0;
     const qint64 arrivedAtMs = (recordingClock ? recordingClock() : steadyNow) - sinceCaptured;
+    if (tag.recordingOnly) {
+        // No picture: the camera's frame for the recording alone. It counts
+        // in the rate as a frame shown would, so that the next recording
+        // takes the camera's rate, not the paced picture's.
+        if (!tag.full || tag.repeated)
+            return;
+        QMutexLocker lock(&mutex);
+        if (displaying)
+            ++displayedFrames;
+        if (recording && videoWriter)
+            videoWriter->offerFrame(tag.full, arrivedAtMs);
+        return;
+    }
     QImage copy;
     {
         QMutexLocker lock(&mutex);
@@ -175,18 +186,24 @@ void BrelvantaVideoView::updateFrame(uchar *frame, int width, int height, LiveFr
     // An older frame not yet shown is dropped; its memory serves the next copy.
     keepSpare(std::move(copy));
     // The recording places frames by their arrival: a repeat would stand in
-    // the place of a camera frame. A frame shown smaller goes to it as what
-    // makes it whole, made on the recorder's thread: the view keeps its size
-    // and leaves the cores to the encoder.
+    // the place of a camera frame. It takes the camera's own frame where one
+    // came with this one (a frame shown smaller always has it): the encoder
+    // reads it as it is, or it is made with the capture thread's steps on the
+    // recorder's thread, so that the view keeps its size and leaves the
+    // cores to the encoder.
     if (!tag.repeated && recording && videoWriter) {
-        if (tag.reduction == 1) {
+        if (tag.full) {
+            videoWriter->offerFrame(tag.full, arrivedAtMs);
+        } else {
             QImage released;
             videoWriter->offerFrame(pendingFrame, &released, arrivedAtMs);
             keepSpare(std::move(released));
-        } else {
-            videoWriter->offerFrame(tag.full, arrivedAtMs);
         }
     }
+    // A frame shown at the camera's size needs nothing to be made whole:
+    // its camera frame is let go.
+    if (pendingTag.reduction == 1)
+        pendingTag.full.reset();
     lock.unlock();
     // Read from outside: the frames made for nothing while the window is behind.
     qCDebug(paintTrace) << (unshownDropped ? "live frame made, one unshown dropped" : "live frame made");
@@ -349,14 +366,27 @@ void BrelvantaVideoView::updateLiveReduction()
     emit liveReductionChanged(reduction);
 }
 
+void BrelvantaVideoView::updateCameraFramesWanted()
+{
+    const bool wanted = isRecording();
+    if (wanted == cameraFramesAsked)
+        return;
+    cameraFramesAsked = wanted;
+    emit cameraFramesWanted(wanted);
+}
+
 void BrelvantaVideoView::startTimer()
 {
     displayTimer.start(displayIntervalMs);
+    QMutexLocker lock(&mutex);
+    displaying = true;
 }
 
 void BrelvantaVideoView::stopTimer()
 {
     displayTimer.stop();
+    QMutexLocker lock(&mutex);
+    displaying = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -391,6 +421,7 @@ bool BrelvantaVideoView::initializeVideo(const QString &pathPrefix, int width, i
         recording = true;
     }
     updateLiveReduction();
+    updateCameraFramesWanted();
     return true;
 }
 
@@ -410,6 +441,7 @@ void BrelvantaVideoView::toggleRecording()
         recording = false;
     }
     updateLiveReduction();
+    updateCameraFramesWanted();
     if (videoWriter) {
         disconnect(videoWriter, &BrelvantaVideoWrite::stopRecording, this, &BrelvantaVideoView::stopVideoRecording);
         // The file ends at the stop, not when it is closed after the pause.
@@ -428,6 +460,7 @@ void BrelvantaVideoView::stopRecording()
         videoWriter = nullptr;
     }
     updateLiveReduction();
+    updateCameraFramesWanted();
     if (!writer)
         return;
     // The file is finished on the recorder's thread; the recorder goes once

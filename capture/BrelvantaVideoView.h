@@ -18,9 +18,11 @@ class BrelvantaVideoWrite;
 // The view of the live video. The capture side hands every frame to
 // updateFrame, which copies it and keeps only the newest; every 15 ms the GUI
 // thread shows the newest frame, so nothing queues between capture and
-// screen whatever the paint rate. The frames shown each second are the frame
-// rate of a recording. While recording, every frame is offered to the
-// recorder, which takes the newest one while it encodes.
+// screen whatever the paint rate. The camera's frames each second while the
+// display runs (shown, or left unshown while recording) are the frame rate
+// of a recording. While recording, every frame is offered to the recorder,
+// which takes the newest one while it encodes, and the capture thread makes
+// pictures for the view at a paced rate (LiveFrameTag::recordingOnly).
 class BrelvantaVideoView : public BrelvantaViewHandler
 {
     Q_OBJECT
@@ -94,6 +96,9 @@ signals:
     void recordingFailed(const QString &path, const QString &reason, bool kept);
     // liveReduction changed; for the capture thread.
     void liveReductionChanged(int reduction);
+    // A recording started (on) or ended: for the capture thread, whose frames
+    // then come with the camera's own (BrelvantaFrameGrabber::setCameraFramesKept).
+    void cameraFramesWanted(bool on);
 
 public slots:
     void doUpdate();
@@ -113,6 +118,8 @@ private:
     void showFrame(QImage &&frame, int reduction);
     // Cheap: on every tick of the display, as the zoom may have changed.
     void updateLiveReduction();
+    // Tells the capture thread whether a recording takes the camera's frames.
+    void updateCameraFramesWanted();
     // The display's tick: the newest frame shown and painted.
     void showNextFrame();
     // The first frame of other lens maps, shown and painted at once.
@@ -140,6 +147,8 @@ private:
     bool recording = false;
     int allowedReduction = 1;
     bool fullFramesElsewhere = false;
+    bool cameraFramesAsked = false;
+    bool displaying = true; // under the mutex: the display timer runs
     int stopDelayMs = 1000;
     std::function<qint64()> recordingClock;
     std::function<qint64()> captureClock;

@@ -23,11 +23,6 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#define VIDEO_WRITE_X86 1
-#endif
-
 namespace {
 
 const QString timeLimitKey = QStringLiteral("Video Recording Time Limit");
@@ -62,35 +57,6 @@ qint64 diskSpace(const QString &path)
 QString megabytes(qint64 bytes)
 {
     return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
-}
-
-// The words 0xffRRGGBB lie blue, green, red, alpha in memory.
-void rgb32RowToBgr(const uchar *in, uchar *out, int count)
-{
-    for (int x = 0; x < count; ++x, in += 4, out += 3)
-        std::memcpy(out, in, 3);
-}
-
-#ifdef VIDEO_WRITE_X86
-__attribute__((target("ssse3"))) void rgb32RowToBgrSsse3(const uchar *in, uchar *out, int count)
-{
-    const __m128i order = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    int x = 0;
-    // Four pixels a step, stored as 16 bytes of which the last four are the
-    // next step's: the last steps are left to the plain loop.
-    for (; x + 6 <= count; x += 4) {
-        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 4 * x));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 3 * x), _mm_shuffle_epi8(pixels, order));
-    }
-    rgb32RowToBgr(in + 4 * x, out + 3 * x, count - x);
-}
-#endif
-
-// Red and blue swapped in place.
-void swapRedBlue(uchar *row, int count)
-{
-    for (int x = 0; x < count; ++x, row += 3)
-        std::swap(row[0], row[2]);
 }
 
 } // namespace
@@ -382,7 +348,11 @@ void BrelvantaVideoWrite::writeFrames()
             }
         }
         if (!flushDue) {
+            const auto busySince = std::chrono::steady_clock::now();
             const bool ok = writeFrame(std::move(frame));
+            busyUs += std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()
+                                                                            - busySince)
+                          .count();
             {
                 QMutexLocker lock(&mutex);
                 encoding = false;
@@ -401,37 +371,28 @@ void BrelvantaVideoWrite::writeFrames()
     }
 }
 
-void BrelvantaVideoWrite::convert(const Offered &frame)
+bool BrelvantaVideoWrite::encode(const Offered &frame, qint64 slot, std::string *why)
 {
-    // On this thread, row by row (the image's rows may be padded): the
-    // live view's threads are left to the view.
-    bgrPixels.resize(size_t(frameWidth) * size_t(frameHeight) * 3);
-    const size_t rowBytes = size_t(frameWidth) * 3;
+    // Handed to the video libraries as the frame lies, whose converter
+    // reads these orders straight into the encoder's own: a pass over the
+    // frame beforehand cost the recorder a seventh of its rate at 4000 x 3000.
+    using Pixels = OpenCvIo::VideoEncoder::Pixels;
     if (frame.full) {
-        // Made here, on this thread alone: the live view goes on at the
+        // The camera's own frame when the capture thread took no step with
+        // it; else made here, on this thread: the live view goes on at the
         // size it shows.
-        frame.full->render(bgrPixels.data());
-        for (int y = 0; y < frameHeight; ++y)
-            swapRedBlue(bgrPixels.data() + y * rowBytes, frameWidth);
-        return;
+        const uchar *pixels = frame.full->blueFirstAsCaptured();
+        if (!pixels) {
+            bgrPixels.resize(size_t(frameWidth) * size_t(frameHeight) * 3);
+            frame.full->renderBlueFirst(bgrPixels.data());
+            pixels = bgrPixels.data();
+        }
+        return encoder->write(pixels, frameWidth * 3, Pixels::Bgr24, slot, why);
     }
     const QImage &image = frame.image;
-    if (image.format() == QImage::Format_RGB888) {
-        for (int y = 0; y < frameHeight; ++y) {
-            uchar *out = bgrPixels.data() + y * rowBytes;
-            std::memcpy(out, image.constScanLine(y), rowBytes);
-            swapRedBlue(out, frameWidth);
-        }
-        return;
-    }
-#ifdef VIDEO_WRITE_X86
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    const auto row = ssse3 ? rgb32RowToBgrSsse3 : rgb32RowToBgr;
-#else
-    const auto row = rgb32RowToBgr;
-#endif
-    for (int y = 0; y < frameHeight; ++y)
-        row(image.constScanLine(y), bgrPixels.data() + y * rowBytes, frameWidth);
+    const Pixels order = image.format() == QImage::Format_RGB888 ? Pixels::Rgb24 : Pixels::Bgra32;
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 words lie blue, green, red, alpha in memory");
+    return encoder->write(image.constBits(), int(image.bytesPerLine()), order, slot, why);
 }
 
 bool BrelvantaVideoWrite::flushToDisk()
@@ -481,9 +442,6 @@ bool BrelvantaVideoWrite::writeFrame(Offered frame)
             askToStop();
         return true;
     }
-    // Blue, green, red, as the video libraries convert fastest.
-    convert(frame);
-    frame = Offered();
     const qint64 rawFrameBytes = qint64(frameWidth) * frameHeight * 3;
     QString reason;
     // Asked before the frame goes: a frame half written on a full disk
@@ -493,9 +451,10 @@ bool BrelvantaVideoWrite::writeFrame(Offered frame)
         reason = tr("the file cannot grow");
     if (reason.isEmpty()) {
         std::string why;
-        if (!encoder->write(bgrPixels.data(), frameWidth * 3, OpenCvIo::VideoEncoder::Pixels::Bgr24, slot, &why))
+        if (!encode(frame, slot, &why))
             reason = QString::fromLocal8Bit(why.c_str());
     }
+    frame = Offered();
     if (!reason.isEmpty()) {
         fail(reason);
         return false;

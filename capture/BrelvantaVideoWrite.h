@@ -125,6 +125,10 @@ public:
     int framesWritten() const { return written; }
     int periodsWritten() const { return periods; }
     int frameLimit() const { return limit; }
+    // Microseconds the recorder's thread has spent on frames (placing,
+    // converting and encoding them): the rate it keeps is written frames
+    // over that, whether or not the camera gave it more to do.
+    qint64 busyMicroseconds() const { return busyUs; }
     double timeLimitMinutes() const { return limitMinutes; }
     // The file's rate: one frame a period at most.
     int frameRate() const { return rate; }
@@ -163,10 +167,11 @@ private:
     // False (and the recording failed) when the encoder does not open.
     bool openEncoder();
     void writeFrames();
-    // Converts the frame and writes it; false (and the reason kept) when the write failed.
+    // Places the frame and writes it; false (and the reason kept) when the write failed.
     bool writeFrame(Offered frame);
-    // Into bgrPixels, blue first.
-    void convert(const Offered &frame);
+    // The frame to the encoder at its slot, with no pass over it first
+    // unless the capture thread's steps are to be taken.
+    bool encode(const Offered &frame, qint64 slot, std::string *why);
     // What was written to the disk; false (and failed) when it cannot be.
     bool flushToDisk();
     void fail(const QString &reason);
@@ -193,6 +198,7 @@ private:
     std::atomic<int> written{0};
     std::atomic<int> periods{0};
     std::atomic<qint64> lastCapturedAtMs{-1};
+    std::atomic<qint64> busyUs{0};
     int limit = 0;
     double limitMinutes = 0;
     int rate = 0;
@@ -201,6 +207,7 @@ private:
     int frameWidth = 0;
     int frameHeight = 0;
     // The recorder's thread only.
+    // A frame of the camera made with the capture thread's steps.
     std::vector<uchar> bgrPixels;
     qint64 firstCapturedAtMs = -1;
     qint64 lastSlot = -1;

@@ -36,3 +36,24 @@ void KitLiveFullFrame::render(uchar *out) const
     adjuster.processLens(m_frame.get(), width(), height(), true, m_steps.turn, m_steps.contrast, m_steps.mirror, lens,
                          out);
 }
+
+const uchar *KitLiveFullFrame::blueFirstAsCaptured() const
+{
+    FrameTransform steps = uprightSteps(m_steps);
+    steps.swapRedBlue = false;
+    return !m_lens.fits(width(), height()) && steps.isIdentity() ? m_frame.get() : nullptr;
+}
+
+void KitLiveFullFrame::renderBlueFirst(uchar *out) const
+{
+    if (!m_lens.fits(width(), height())) {
+        FrameTransform steps = uprightSteps(m_steps);
+        steps.swapRedBlue = false;
+        steps.apply(m_frame.get(), out, width(), height());
+        return;
+    }
+    LiveLensCorrectionMaps lens = m_lens;
+    LiveFrameAdjuster adjuster;
+    adjuster.processLens(m_frame.get(), width(), height(), false, m_steps.turn, m_steps.contrast, m_steps.mirror,
+                         lens, out);
+}

@@ -27,6 +27,8 @@ public:
                      const LiveLensCorrectionMaps &lens);
 
     void render(uchar *out) const override;
+    const uchar *blueFirstAsCaptured() const override;
+    void renderBlueFirst(uchar *out) const override;
 
     // What the capture thread does with the kit's frame (as above) when there
     // is no lens correction.

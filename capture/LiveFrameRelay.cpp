@@ -14,8 +14,10 @@ QMetaObject::Connection LiveFrameRelay::connect(BrelvantaVideoHandler *handler, 
     return QObject::connect(handler, &BrelvantaVideoHandler::updateVideoSignal, window,
                             [handler, window](uchar *frame) {
                                 // Those windows take the camera's size only; a
-                                // frame made smaller for the view is not theirs.
-                                if (handler->deliveredFrameTag().reduction != 1)
+                                // frame made smaller for the view is not theirs,
+                                // nor one that came for a recording alone.
+                                const LiveFrameTag tag = handler->deliveredFrameTag();
+                                if (tag.reduction != 1 || tag.recordingOnly)
                                     return;
                                 // The size travels with every frame: a camera that
                                 // changes its resolution is followed.

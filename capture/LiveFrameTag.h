@@ -22,9 +22,17 @@ struct LiveFrameTag
     // 1 for a frame at the camera's size. n > 1: the frame holds every n-th
     // pixel of every n-th row of the frame at that size (pixel (x, y) is
     // the full frame's (n * x, n * y)), made so because the view shows it
-    // that small; `full` makes the full frame on demand.
+    // that small; `full` makes the full frame on demand. A frame at the
+    // camera's size has it too while a recording takes the camera's frames
+    // (BrelvantaFrameGrabber::setCameraFramesKept).
     int reduction = 1;
     std::shared_ptr<const LiveFullFrame> full;
+    // While a recording runs, the capture thread makes the view's picture of
+    // only some frames (BrelvantaFrameGrabber::recordingPictureInterval):
+    // the others come with the camera's frame in `full` for the recording
+    // alone, and the frame buffer still holds the picture delivered before.
+    // Shown nowhere.
+    bool recordingOnly = false;
     // When the device delivered the frame, in milliseconds of the capture
     // kit's clock (the steady clock unless tests gave the kit their own);
     // 0 when it did not say. A recording places the frame by it: the

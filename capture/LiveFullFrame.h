@@ -19,6 +19,13 @@ public:
     // pixels, red-green-blue, rows of exactly width() * 3 bytes, row 0 the
     // top row as shown (as LiveFrameBuffer holds it).
     virtual void render(uchar *out) const = 0;
+    // The camera's own pixels when the capture thread took no step with
+    // them: the frame blue first, as cameras give it and the video encoder
+    // takes it, rows as render's. Null otherwise; the default.
+    virtual const uchar *blueFirstAsCaptured() const { return nullptr; }
+    // The frame blue first written into out, rows as render's. The default
+    // renders and swaps.
+    virtual void renderBlueFirst(uchar *out) const;
 
 protected:
     LiveFullFrame(int width, int height) : m_width(width), m_height(height) {}

@@ -355,6 +355,10 @@ BrelvantaMainWindow::BrelvantaMainWindow(QWidget *parent)
         if (videoHandler)
             videoHandler->setLiveReduction(reduction);
     });
+    connect(videoView, &BrelvantaVideoView::cameraFramesWanted, this, [this](bool on) {
+        if (videoHandler)
+            videoHandler->setCameraFramesKept(on);
+    });
     liveScrollArea = new BrelvantaViewScrollArea(this);
     liveScrollArea->setWidget(videoView);
     // Until the user zooms, the first fit follows the live area as the window settles.

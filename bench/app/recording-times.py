@@ -12,8 +12,9 @@ devices' frame log (BRELVANTA_SIMULATED_DEVICES_LOG); a program without that
 log is read against a camera that gives a frame every 1/30 s, each pause
 taken as the script made it. Printed per case: the frames decoded, the first
 and last frame's video time over its capture time (after the first frame's),
-the largest difference of any frame, the file's periods and the time F9 held
-the window (from the key's handling to the recording started, by the trace).
+the largest difference of any frame, the file's periods, the time F9 held
+the window (from the key's handling to the recording started, by the trace)
+and the pictures the live view made a second while recording.
 
     xvfb-run ... bench/app/recording-times.py build/brelvanta --size 1920x1080 --case pause
 """
@@ -257,6 +258,16 @@ def main():
         if goes_on:
             print("the recording went on through the camera's return:", trace.lines[goes_on[0]][1][-120:])
         since = trace.count()
+        if pressed:
+            # The live view's pictures while the recording ran (its copies of
+            # the frames for the screen), from F9 to F9.
+            with trace.changed:
+                lines = trace.lines[pressed[0]:since]
+            made = sum(1 for _, line in lines if "live frame made" in line)
+            if lines:
+                span = lines[-1][0] - pressed[1]
+                print("live view while recording: %d pictures in %.1f s = %.1f a second" % (
+                    made, span, made / span if span > 0 else 0))
         if not ended:
             press_f9()
         saved = ended or trace.wait("Video saved", since, 120, anywhere=True)

@@ -1,30 +1,39 @@
-// Frames a second the recorder writes, beside the bare encoder (OpenCV's
-// VideoWriter, FourCC "FMP4", MPEG-4 of the same FFmpeg library as the
-// recorder's) writing the same frames in the same run, at 1920 x 1080,
-// 4000 x 3000 and 8000 x 8000. The frames are the simulated camera's
-// picture, its counter stamped anew in each, as the live view holds them
-// (RGB32); the bare encoder gets them already in its blue-green-red order.
+// Frames a second the recorder writes, beside the bare encoder writing the
+// same frames in the same run, at 1920 x 1080, 4000 x 3000 and 8000 x 8000.
+// The frames are the simulated camera's picture, its counter stamped anew
+// in each, in the camera's own order (blue first, top row first).
 // Each iteration records a new file:
-//  - Recorder: offered a frame every millisecond, as a live view offers
-//    every frame (its clock moved a period each time it is read, so that
-//    each frame has a period of its own and none is held back for the
-//    rate), from the first offer until the file is finished (close): its
-//    thread converting, checking the room and encoding, the index written,
-//    the file checked.
+//  - BareEncoder: the video libraries alone at the recorder's settings
+//    (libswscale to YUV 4:2:0, MPEG-4 with FourCC "FMP4", a key frame every
+//    12, no B frames, a bit a pixel a period, one thread, in AVI), handed
+//    the camera's frames at the camera's rate (at once after a frame that
+//    took longer than a period): opened, written, finished.
+//  - Recorder: offered the camera's frame every millisecond, as the live
+//    view below offers it while recording, its clock moved a period each
+//    time it is read so that each frame has a period of its own, from the
+//    first offer until the file is finished (close): its thread checking
+//    the room and encoding, the index written, the file checked.
 //  - RecorderBesideLiveView: the recording as the program makes it, with
-//    the live view running beside it: the simulated camera (at 1.5 times
-//    the bare encoder's rate, at least 30 a second) through the capture
-//    thread into a shown view fitted into a 1280 x 720 window, which shows
-//    the larger frames at half size; the recording started and stopped
-//    through the view. The view's display ticks and paints run throughout.
-//  - BareEncoder: opened, written, released.
-// Counters: fps, frames written a second; of_bare, the recorder's fps over
-// the bare encoder's at the same size in this run. The first frames of a
-// run load the video libraries: one small recording comes first, untimed.
+//    the live view running beside it: the simulated camera at 30 frames a
+//    second (a camera's rate at 1920 x 1080, and the simulated camera's at
+//    every size) through the capture thread into a shown view fitted into
+//    a 1280 x 720 window (the larger frames at half size), the recording
+//    started and stopped through the view, the view's display ticks and
+//    paints throughout, this thread waiting in the event loop as the
+//    window's does.
+// Counters: fps, frames written a second of the recording; busy_fps, frames
+// written a second of the recorder thread's time on them (the rate it
+// keeps, also where the camera gives fewer frames than the encoder takes);
+// of_bare, busy_fps over the bare encoder's busy_fps at the same size in
+// this run; beside the view also camera_fps, kept (written of the camera's
+// frames) and pictures_fps (pictures made for the view a second while
+// recording). The first frames of a run load the video libraries: one small
+// recording comes first, untimed.
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
 #include "capture/BrelvantaVideoWrite.h"
+#include "capture/KitLiveFullFrame.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsLocation.h"
 #include "platform/capture/CaptureKit.h"
@@ -41,59 +50,46 @@
 #include <QSize>
 #include <QTemporaryDir>
 
-#include <opencv2/core.hpp>
-#include <opencv2/videoio.hpp>
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The camera's picture with its counter, upright, as the view keeps it.
-QImage cameraFrame(int width, int height, std::uint32_t counter)
+// The camera's frame with its counter: upright, blue first.
+std::shared_ptr<const uchar> cameraFrame(int width, int height, std::uint32_t counter)
 {
     std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(width, height);
     CaptureTestPattern::stampCounter(device.data(), width, height, counter);
-    QImage frame(width, height, QImage::Format_RGB32);
-    // The device's rows run bottom-up, blue first: the words 0xffRRGGBB
-    // lie blue first in memory.
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t *in = device.data() + size_t(height - 1 - y) * size_t(width) * 3;
-        uchar *out = frame.scanLine(y);
-        for (int x = 0; x < width; ++x, in += 3, out += 4) {
-            std::memcpy(out, in, 3);
-            out[3] = 0xff;
-        }
-    }
+    // The device's rows run bottom-up.
+    const size_t rowBytes = size_t(width) * 3;
+    std::shared_ptr<uchar> frame(new uchar[rowBytes * size_t(height)], std::default_delete<uchar[]>());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(frame.get() + size_t(y) * rowBytes, device.data() + size_t(height - 1 - y) * rowBytes, rowBytes);
     return frame;
 }
 
-cv::Mat bgrOf(const QImage &frame)
-{
-    cv::Mat bgr(frame.height(), frame.width(), CV_8UC3);
-    for (int y = 0; y < frame.height(); ++y) {
-        const uchar *in = frame.constScanLine(y);
-        uchar *out = bgr.ptr(y);
-        for (int x = 0; x < frame.width(); ++x, in += 4, out += 3)
-            std::memcpy(out, in, 3);
-    }
-    return bgr;
-}
-
-// Two frames of one size at a time: the largest take 256 MB each.
+// Two frames of one size at a time: the largest take 192 MB each.
 struct Frames
 {
     QSize size;
-    QImage shown[2];
-    cv::Mat bgr[2];
+    std::shared_ptr<const uchar> camera[2];
 };
 
 const Frames &framesOf(int width, int height)
@@ -102,10 +98,8 @@ const Frames &framesOf(int width, int height)
     if (frames.size != QSize(width, height)) {
         frames = Frames();
         frames.size = QSize(width, height);
-        for (int i = 0; i < 2; ++i) {
-            frames.shown[i] = cameraFrame(width, height, std::uint32_t(1000 + i));
-            frames.bgr[i] = bgrOf(frames.shown[i]);
-        }
+        for (int i = 0; i < 2; ++i)
+            frames.camera[i] = cameraFrame(width, height, std::uint32_t(1000 + i));
     }
     return frames;
 }
@@ -114,7 +108,7 @@ const Frames &framesOf(int width, int height)
 int framesPerFile(int width, int height)
 {
     const qint64 pixels = qint64(width) * height;
-    return pixels <= 1920 * 1080 ? 90 : pixels <= 4000 * 3000 ? 24 : 6;
+    return pixels <= 1920 * 1080 ? 90 : pixels <= 4000 * 3000 ? 24 : 10;
 }
 
 std::map<std::pair<int, int>, double> &bareFps()
@@ -129,6 +123,11 @@ QTemporaryDir &folder()
     return dir;
 }
 
+// The camera's rate: 30 a second, as a camera at 1920 x 1080 gives and the
+// simulated camera gives at every size.
+constexpr int cameraFps = 30;
+constexpr auto cameraPeriod = std::chrono::microseconds(1000000 / cameraFps);
+
 // A clock that moves a period of 30 a second each time it is read.
 std::function<qint64()> periodClock()
 {
@@ -136,21 +135,29 @@ std::function<qint64()> periodClock()
     return [ticks] { return *ticks += 34; };
 }
 
-int recordOnce(int width, int height, int count)
+struct Recorded
+{
+    int frames = 0;
+    double busySeconds = 0;
+};
+
+Recorded recordOnce(int width, int height, int count)
 {
     const Frames &frames = framesOf(width, height);
     BrelvantaVideoWrite writer;
     writer.setClock(periodClock());
     if (!writer.initializeVideo(folder().path() + QStringLiteral("/V"), width, height, 30))
-        return 0;
+        return {};
     for (int i = 0; writer.framesWritten() < count && !writer.hasFailed(); ++i) {
-        writer.offerFrame(frames.shown[i % 2]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        writer.offerFrame(std::make_shared<KitLiveFullFrame>(frames.camera[i % 2], width, height,
+                                                             KitLiveFullFrame::Steps(), LiveLensCorrectionMaps()));
+        std::this_thread::sleep_for(cameraPeriod);
     }
     writer.close();
-    const int written = writer.framesWritten();
     QFile::remove(writer.filePath());
-    return writer.hasFailed() ? 0 : written;
+    if (writer.hasFailed())
+        return {};
+    return {writer.framesWritten(), double(writer.busyMicroseconds()) / 1e6};
 }
 
 void Recorder(benchmark::State &state)
@@ -158,23 +165,24 @@ void Recorder(benchmark::State &state)
     const int w = int(state.range(0)), h = int(state.range(1));
     const int count = framesPerFile(w, h);
     framesOf(w, h);
-    double seconds = 0;
+    double seconds = 0, busy = 0;
     qint64 written = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int frames = recordOnce(w, h, count);
+        const Recorded recorded = recordOnce(w, h, count);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (frames == 0) {
+        if (recorded.frames == 0) {
             state.SkipWithError("the recording failed");
             return;
         }
-        written += frames;
+        written += recorded.frames;
+        busy += recorded.busySeconds;
     }
-    const double fps = double(written) / seconds;
-    state.counters["fps"] = fps;
+    state.counters["fps"] = double(written) / seconds;
+    state.counters["busy_fps"] = double(written) / busy;
     const auto bare = bareFps().find({w, h});
     if (bare != bareFps().end())
-        state.counters["of_bare"] = fps / bare->second;
+        state.counters["of_bare"] = double(written) / busy / bare->second;
 }
 
 void RecorderBesideLiveView(benchmark::State &state)
@@ -182,11 +190,11 @@ void RecorderBesideLiveView(benchmark::State &state)
     const int w = int(state.range(0)), h = int(state.range(1));
     const int count = framesPerFile(w, h);
     const auto bare = bareFps().find({w, h});
-    const int cameraFps = std::max(30, bare == bareFps().end() ? 0 : int(std::ceil(1.5 * bare->second)));
     qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
     CaptureKit::resetInstance();
     CaptureKit::instance().setIdealFramerate(0, cameraFps);
-    double seconds = 0;
+    double seconds = 0, busy = 0;
+    std::atomic<int> pictures{0};
     qint64 written = 0;
     bool failed = false;
     {
@@ -201,19 +209,25 @@ void RecorderBesideLiveView(benchmark::State &state)
         QObject::connect(&view, &BrelvantaVideoView::liveReductionChanged, &handler,
                          &BrelvantaVideoHandler::setLiveReduction);
         handler.setLiveReduction(view.liveReduction());
+        QObject::connect(&view, &BrelvantaVideoView::cameraFramesWanted, &handler,
+                         &BrelvantaVideoHandler::setCameraFramesKept);
         QObject::connect(
             &handler, &BrelvantaVideoHandler::updateVideoSignal, &view,
-            [&view, &handler](uchar *frame) {
-                view.updateFrame(frame, handler.getFrameWidth(), handler.getFrameHeight(),
-                                 handler.deliveredFrameTag());
+            [&view, &handler, &pictures](uchar *frame) {
+                const LiveFrameTag tag = handler.deliveredFrameTag();
+                if (!tag.recordingOnly && view.isRecording())
+                    ++pictures;
+                view.updateFrame(frame, handler.getFrameWidth(), handler.getFrameHeight(), tag);
             },
             Qt::DirectConnection);
-        handler.initCamera(0, w, h);
+        // At the device's own size and the rate set above (a size asked for
+        // asks the device for 60 a second).
+        handler.initCamera(0);
         handler.startTracking();
         // The first frames, and the rate shown that a recording takes.
         QDeadlineTimer warm(2000);
         while (!warm.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         view.setRecordingClock(periodClock());
         view.setStopDelay(0);
         for (auto _ : state) {
@@ -223,20 +237,23 @@ void RecorderBesideLiveView(benchmark::State &state)
                 break;
             }
             BrelvantaVideoWrite *writer = view.videoRecorder();
+            // The display's ticks wake this thread at least every 15 ms.
             while (writer->framesWritten() < count && !writer->hasFailed())
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             const int frames = writer->framesWritten();
+            const double busySeconds = double(writer->busyMicroseconds()) / 1e6;
             const QString file = writer->filePath();
             failed = writer->hasFailed();
             view.toggleRecording();
             QPointer<BrelvantaVideoWrite> closing(writer);
             while (closing)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             QFile::remove(file);
             if (failed)
                 break;
             written += frames;
+            busy += busySeconds;
         }
         handler.stopCameraThread();
     }
@@ -248,10 +265,106 @@ void RecorderBesideLiveView(benchmark::State &state)
     }
     const double fps = double(written) / seconds;
     state.counters["fps"] = fps;
+    state.counters["busy_fps"] = double(written) / busy;
     state.counters["camera_fps"] = cameraFps;
+    state.counters["kept"] = fps / cameraFps;
+    state.counters["pictures_fps"] = double(pictures) / seconds;
     if (bare != bareFps().end())
-        state.counters["of_bare"] = fps / bare->second;
+        state.counters["of_bare"] = double(written) / busy / bare->second;
 }
+
+// The video libraries alone, at the recorder's settings: frames of the
+// camera's order through libswscale to YUV 4:2:0, MPEG-4 in AVI.
+class BareLibav
+{
+public:
+    ~BareLibav() { release(); }
+
+    bool open(const std::string &path, int width, int height, int rate)
+    {
+        const AVCodec *mpeg4 = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+        if (!mpeg4 || avformat_alloc_output_context2(&format, nullptr, "avi", path.c_str()) < 0)
+            return false;
+        codec = avcodec_alloc_context3(mpeg4);
+        stream = avformat_new_stream(format, nullptr);
+        packet = av_packet_alloc();
+        picture = av_frame_alloc();
+        if (!codec || !stream || !packet || !picture)
+            return false;
+        codec->width = width;
+        codec->height = height;
+        codec->pix_fmt = AV_PIX_FMT_YUV420P;
+        codec->time_base = AVRational{1, rate};
+        codec->framerate = AVRational{rate, 1};
+        codec->gop_size = 12;
+        codec->max_b_frames = 0;
+        codec->bit_rate = std::int64_t(std::min(double(rate) * width * height, double(INT_MAX) / 2));
+        codec->codec_tag = MKTAG('F', 'M', 'P', '4');
+        codec->thread_count = 1;
+        if (avcodec_open2(codec, mpeg4, nullptr) < 0 || avcodec_parameters_from_context(stream->codecpar, codec) < 0)
+            return false;
+        stream->time_base = codec->time_base;
+        picture->format = AV_PIX_FMT_YUV420P;
+        picture->width = width;
+        picture->height = height;
+        scaler = sws_getContext(width, height, AV_PIX_FMT_BGR24, width, height, AV_PIX_FMT_YUV420P, SWS_BICUBIC,
+                                nullptr, nullptr, nullptr);
+        return scaler && av_frame_get_buffer(picture, 0) >= 0 && avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0
+               && avformat_write_header(format, nullptr) >= 0;
+    }
+
+    bool write(const uchar *bgr, std::int64_t pts)
+    {
+        if (av_frame_make_writable(picture) < 0)
+            return false;
+        const std::uint8_t *planes[1] = {bgr};
+        const int strides[1] = {codec->width * 3};
+        sws_scale(scaler, planes, strides, 0, codec->height, picture->data, picture->linesize);
+        picture->pts = pts;
+        return encode(picture);
+    }
+
+    bool finish() { return encode(nullptr) && av_write_trailer(format) >= 0; }
+
+private:
+    bool encode(AVFrame *frame)
+    {
+        if (avcodec_send_frame(codec, frame) < 0)
+            return false;
+        for (;;) {
+            const int code = avcodec_receive_packet(codec, packet);
+            if (code == AVERROR(EAGAIN) || code == AVERROR_EOF)
+                return true;
+            if (code < 0)
+                return false;
+            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            const int written = av_write_frame(format, packet);
+            av_packet_unref(packet);
+            if (written < 0)
+                return false;
+        }
+    }
+
+    void release()
+    {
+        sws_freeContext(scaler);
+        av_frame_free(&picture);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        if (format) {
+            avio_closep(&format->pb);
+            avformat_free_context(format);
+        }
+    }
+
+    AVFormatContext *format = nullptr;
+    AVCodecContext *codec = nullptr;
+    AVStream *stream = nullptr;
+    AVPacket *packet = nullptr;
+    AVFrame *picture = nullptr;
+    SwsContext *scaler = nullptr;
+};
 
 void BareEncoder(benchmark::State &state)
 {
@@ -259,25 +372,38 @@ void BareEncoder(benchmark::State &state)
     const int count = framesPerFile(w, h);
     const Frames &frames = framesOf(w, h);
     const std::string path = QFile::encodeName(folder().path() + QStringLiteral("/bare.avi")).toStdString();
+    // The rate the recorder's file takes at this width from a camera at 30.
+    const int rate = BrelvantaVideoWrite::adjustedFrameRate(w, 30);
     double seconds = 0;
     qint64 written = 0;
+    double busy = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        cv::VideoWriter writer(path, cv::VideoWriter::fourcc('F', 'M', 'P', '4'), 29, cv::Size(w, h), true);
-        if (!writer.isOpened()) {
-            state.SkipWithError("the encoder did not open");
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        BareLibav encoder;
+        bool ok = encoder.open(path, w, h, rate);
+        // Each frame when the camera gives it, or at once after a write
+        // that took longer than its period.
+        auto due = Clock::now();
+        for (int i = 0; ok && i < count; ++i) {
+            std::this_thread::sleep_until(due);
+            const auto writing = Clock::now();
+            ok = encoder.write(frames.camera[i % 2].get(), i);
+            busy += std::chrono::duration<double>(Clock::now() - writing).count();
+            due = std::max(due + cameraPeriod, Clock::now());
+        }
+        ok = ok && encoder.finish();
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        if (!ok) {
+            state.SkipWithError("the bare encoder failed");
             return;
         }
-        for (int i = 0; i < count; ++i)
-            writer.write(frames.bgr[i % 2]);
-        writer.release();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         written += count;
     }
     QFile::remove(QFile::decodeName(path.c_str()));
-    const double fps = double(written) / seconds;
-    state.counters["fps"] = fps;
-    bareFps()[{w, h}] = fps;
+    state.counters["fps"] = double(written) / seconds;
+    state.counters["busy_fps"] = double(written) / busy;
+    bareFps()[{w, h}] = double(written) / busy;
 }
 
 } // namespace

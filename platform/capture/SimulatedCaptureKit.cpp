@@ -354,9 +354,11 @@ unsigned char *SimulatedCaptureKit::pixels(int index, bool swapRedBlue, bool tur
 
 std::shared_ptr<const unsigned char> SimulatedCaptureKit::heldPixels(int index)
 {
-    // The one being written, the one the view shows and one taken for a
-    // picture: more are let go once nobody holds them.
-    constexpr size_t keptFrames = 3;
+    // The one being written, the one the view shows, one taken for a
+    // picture and the two a recording holds (the one it encodes and the
+    // next): more are let go once nobody holds them. A camera hands its
+    // frames on without a copy of its own.
+    constexpr size_t keptFrames = 5;
     const std::shared_ptr<Feed> feed = feedWithPixels(index);
     if (!feed)
         return nullptr;

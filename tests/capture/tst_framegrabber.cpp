@@ -18,6 +18,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <mutex>
@@ -699,6 +701,152 @@ private slots:
         QVERIFY(half.tag.full);
         QCOMPARE(QSize(half.tag.full->width(), half.tag.full->height()), whole.size);
         QVERIFY(rendered(*half.tag.full) == whole.bytes);
+    }
+
+    // While a recording takes the camera's frames, a frame shown at the
+    // camera's size carries its camera frame too, and that frame, made red
+    // first or blue first for the encoder, is the frame shown; it is handed
+    // over as the camera gave it exactly where no step changes it.
+    void keptCameraFramesAreTheFramesShown_data()
+    {
+        halvedFramesAreTheFullFramesEveryOtherPixel_data();
+    }
+
+    void keptCameraFramesAreTheFramesShown()
+    {
+        QFETCH(int, device);
+        QFETCH(bool, lens);
+        QFETCH(bool, vertical);
+        QFETCH(bool, horizontal);
+        QFETCH(int, contrast);
+        TestEnvironment env;
+        SimulatedCaptureScope scope(QStringLiteral("Scope Cam=64x48;Odd Cam=63x47"), QString());
+        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        QVERIFY(kit);
+        kit->setIdealFramerate(device, 1000);
+        DeliveredFrames frames;
+        auto grabber = makeGrabber();
+        BrelvantaFrameGrabber &g = *grabber;
+        frames.watch(g);
+        g.setVerticalFlip(vertical);
+        g.setHorizontalFlip(horizontal);
+        g.updateContrast(contrast);
+        g.initCamera(device);
+        if (lens) {
+            cv::Mat x, y;
+            slantedMaps(2.3f, x, y);
+            QVERIFY(g.setLensCorrectionMaps(x, y));
+            g.setLensCorrectionEnabled(true);
+        }
+        run(g);
+        frames.next();
+        kit->setStalled(device, true);
+        waitUntil([&] { return kit->isHanging(device); });
+        QVERIFY(kit->isHanging(device));
+        g.deliverLastFrameAgain();
+        const DeliveredFrames::Frame plain = frames.next();
+        QVERIFY(!plain.tag.full);
+
+        g.setCameraFramesKept(true);
+        g.deliverLastFrameAgain();
+        const DeliveredFrames::Frame kept = frames.next();
+        kit->setStalled(device, false);
+        QCOMPARE(kept.tag.reduction, 1);
+        QVERIFY(kept.bytes == plain.bytes);
+        QVERIFY(kept.tag.full);
+        QCOMPARE(QSize(kept.tag.full->width(), kept.tag.full->height()), kept.size);
+        QVERIFY(rendered(*kept.tag.full) == kept.bytes);
+        std::vector<uchar> blueFirst = kept.bytes;
+        for (size_t i = 0; i + 2 < blueFirst.size(); i += 3)
+            std::swap(blueFirst[i], blueFirst[i + 2]);
+        std::vector<uchar> made(blueFirst.size());
+        kept.tag.full->renderBlueFirst(made.data());
+        QVERIFY(made == blueFirst);
+        const uchar *asCaptured = kept.tag.full->blueFirstAsCaptured();
+        QCOMPARE(asCaptured != nullptr, !lens && !vertical && !horizontal && contrast == 100);
+        if (asCaptured)
+            QVERIFY(std::equal(blueFirst.begin(), blueFirst.end(), asCaptured));
+    }
+
+    // While a recording takes the camera's frames, every new frame of the
+    // camera comes with its camera frame, but pictures for the view are made
+    // at most every recordingPictureInterval (by the capture thread's own
+    // stamps); a frame between comes for the recording alone and leaves the
+    // buffer with the picture before. Kept no more, every frame is a picture.
+    void whileRecordingPicturesArePaced()
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope(devices, cameras);
+        CaptureKit::instance().setIdealFramerate(scopeCam, 200);
+        struct Delivery
+        {
+            LiveFrameTag tag;
+            std::vector<uchar> bytes;
+        };
+        std::mutex mutex;
+        std::vector<Delivery> deliveries;
+        auto grabber = makeGrabber();
+        BrelvantaFrameGrabber &g = *grabber;
+        connect(&g, &BrelvantaFrameGrabber::captureDone, &g, [&](uchar *frame) {
+            Delivery d;
+            d.tag = g.deliveredFrameTag();
+            d.bytes.assign(frame, frame + size_t(64 * 48 * 3));
+            std::lock_guard<std::mutex> lock(mutex);
+            deliveries.push_back(std::move(d));
+        }, Qt::DirectConnection);
+        const auto count = [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return deliveries.size();
+        };
+        g.initCamera(scopeCam);
+        run(g);
+        waitUntil([&] { return count() >= 1; });
+        g.setCameraFramesKept(true);
+        const size_t before = count();
+        waitUntil([&] { return count() >= before + 60; });
+        g.setCameraFramesKept(false);
+        std::vector<Delivery> seen;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            seen = deliveries;
+        }
+        QVERIFY(seen.size() >= before + 60);
+        // The first one or two may still come as the switch found them.
+        const std::chrono::milliseconds interval = BrelvantaFrameGrabber::recordingPictureInterval(64 * 48);
+        int pictures = 0, recordingOnly = 0;
+        const Delivery *lastPicture = nullptr;
+        for (size_t i = before + 2; i < seen.size(); ++i) {
+            const Delivery &d = seen[i];
+            QVERIFY(d.tag.full);
+            QVERIFY(!d.tag.repeated);
+            if (d.tag.recordingOnly) {
+                ++recordingOnly;
+                if (lastPicture) {
+                    QVERIFY(d.bytes == lastPicture->bytes);
+                    QVERIFY(d.tag.capturedAtMs - lastPicture->tag.capturedAtMs < interval.count() + 1);
+                }
+                continue;
+            }
+            if (lastPicture) {
+                // Stamps in whole milliseconds of the times compared.
+                QVERIFY2(d.tag.capturedAtMs - lastPicture->tag.capturedAtMs >= interval.count() - 1,
+                         qPrintable(QString::number(d.tag.capturedAtMs - lastPicture->tag.capturedAtMs)));
+                QVERIFY(rendered(*d.tag.full) == d.bytes);
+            }
+            ++pictures;
+            lastPicture = &d;
+        }
+        QVERIFY(pictures >= 2);
+        QVERIFY(recordingOnly >= 1);
+
+        const size_t after = count();
+        waitUntil([&] { return count() >= after + 5; });
+        std::lock_guard<std::mutex> lock(mutex);
+        QVERIFY(deliveries.size() >= after + 5);
+        for (size_t i = after + 2; i < deliveries.size(); ++i) {
+            QVERIFY(!deliveries[i].tag.recordingOnly);
+            QVERIFY(!deliveries[i].tag.full);
+        }
     }
 
     // What a frame carries to be made at full size later is never written

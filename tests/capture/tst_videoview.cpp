@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
 #include <algorithm>
@@ -194,8 +195,22 @@ private:
                 },
                 Qt::DirectConnection);
         LiveFrameRecorder *r = live->frames.get();
-        connect(h, &BrelvantaVideoHandler::updateVideoSignal, v, [r](uchar *frame) { r->record(frame); },
+        // Each camera frame delivered: a frame for a recording alone as its
+        // camera frame makes it.
+        connect(h, &BrelvantaVideoHandler::updateVideoSignal, v,
+                [r, h](uchar *frame) {
+                    const LiveFrameTag tag = h->deliveredFrameTag();
+                    if (!tag.recordingOnly || !tag.full) {
+                        r->record(frame);
+                        return;
+                    }
+                    std::vector<uchar> made(size_t(tag.full->width()) * size_t(tag.full->height()) * 3);
+                    tag.full->render(made.data());
+                    r->record(made.data());
+                },
                 Qt::DirectConnection);
+        // As the window: a recording takes the camera's own frames.
+        connect(v, &BrelvantaVideoView::cameraFramesWanted, h, &BrelvantaVideoHandler::setCameraFramesKept);
         h->initCamera(0);
         h->startTracking();
         return live;
@@ -292,6 +307,61 @@ private slots:
         QCOMPARE(fourcc, QStringLiteral("FMP4"));
         QCOMPARE(size, QSize(width, height));
         QCOMPARE(frames, frameLimit);
+    }
+
+    // While recording, the capture thread asks for the camera's frames, and
+    // a frame that comes for the recording alone is recorded as it was made,
+    // not shown, and counted in the rate the next recording takes.
+    void aFrameForTheRecordingAloneIsRecordedNotShown()
+    {
+        ShownView live;
+        QVERIFY(live.shown());
+        BrelvantaVideoView &view = live.view;
+        QSignalSpy asked(&view, &BrelvantaVideoView::cameraFramesWanted);
+        auto now = std::make_shared<std::atomic<qint64>>(0);
+        view.setRecordingClock([now] { return qint64(*now); });
+        QTemporaryDir dir;
+        QVERIFY(view.initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).toBool(), true);
+        QPointer<BrelvantaVideoWrite> writer = view.videoRecorder();
+        const QString path = writer->filePath();
+
+        live.deliver(50, 0);
+        view.doUpdate();
+        // The first frame waits for the encoder to open; the next is offered after.
+        QTRY_COMPARE_WITH_TIMEOUT(writer->framesWritten(), 1, timeout);
+        *now = 100;
+        LiveFrameTag alone;
+        alone.recordingOnly = true;
+        alone.full = std::make_shared<PatternFrame>();
+        std::vector<uchar> stale(size_t(width) * height * 3, 200);
+        view.printFps();
+        view.updateFrame(stale.data(), width, height, alone);
+        QVERIFY(!view.hasPendingFrame());
+        view.printFps();
+        QCOMPARE(view.getMeasuredFps(), 1);
+        QCOMPARE(qGray(view.getFreezedImage().pixel(width / 2, height / 2)), 50);
+        QTRY_COMPARE_WITH_TIMEOUT(writer->framesWritten(), 2, timeout);
+
+        view.setStopDelay(0);
+        view.toggleRecording();
+        QCOMPARE(asked.count(), 2);
+        QCOMPARE(asked.at(1).at(0).toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!writer, timeout);
+        cv::VideoCapture capture(QFile::encodeName(path).toStdString());
+        std::vector<cv::Mat> decoded;
+        for (cv::Mat frame; capture.read(frame);)
+            decoded.push_back(frame.clone());
+        QVERIFY(decoded.size() >= 2);
+        cv::Mat pattern(height, width, CV_8UC3, PatternFrame::reduced(1).data());
+        cv::Mat bgr;
+        cv::cvtColor(pattern, bgr, cv::COLOR_RGB2BGR);
+        const double toPattern = cv::norm(decoded.back(), bgr, cv::NORM_L1);
+        const double toStale = cv::norm(decoded.back(), cv::Mat(height, width, CV_8UC3, cv::Scalar::all(200)), cv::NORM_L1);
+        const double toShown = cv::norm(decoded.back(), cv::Mat(height, width, CV_8UC3, cv::Scalar::all(50)), cv::NORM_L1);
+        QVERIFY2(toPattern < 0.8 * std::min(toStale, toShown),
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(toPattern).arg(toStale).arg(toShown)));
     }
 
     // The camera's last frame delivered again (as after a switch of the lens

@@ -2054,10 +2054,6 @@ Eine Änderung, die eine andere laufende Instanz des Programms gleichzeitig vorn
         <translation>Das Speichern kann diese Objekte von %1 weder in ihren eigenen Bytes noch so, wie das Fenster sie zeigt, schreiben:</translation>
     </message>
     <message>
-        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
-        <translation>Das Speichern kann diese Objekte von %1 nicht in ihren eigenen Bytes verschieben oder umfärben (eine gegen die Zeichnung geneigte Ebene oder ein unlesbarer Punkt); es schreibt sie daher so, wie das Fenster sie zeigt:</translation>
-    </message>
-    <message>
         <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
         <translation>Das Speichern kann %1 nicht so kopieren, wie es geöffnet wurde, und kann daher nicht behalten, was das Fenster nicht zeigt:</translation>
     </message>
@@ -2072,6 +2068,10 @@ Eine Änderung, die eine andere laufende Instanz des Programms gleichzeitig vorn
     <message>
         <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
         <translation>%1 ist größer als 2 GiB, mehr als ein Speichern darüber kopieren kann.</translation>
+    </message>
+    <message>
+        <source>The save cannot write the edits of these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them anew as the window shows them, without their linetype, lineweight and extended data:</source>
+        <translation>Das Speichern kann die Änderungen dieser Objekte von %1 nicht in ihren eigenen Bytes schreiben (eine gegen die Zeichnung geneigte Ebene oder ein unlesbarer Punkt); es schreibt sie daher neu, wie das Fenster sie zeigt, ohne ihren Linientyp, ihre Linienstärke und ihre erweiterten Daten:</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3734,30 @@ Die Aufnahme ist verloren; die unvollständige Datei wurde gelöscht.</translati
     <message>
         <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
         <translation>Das Video „%1“ wurde beim letzten Beenden des Programms abgeschnitten und kann nicht repariert werden: %2</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; is back but did not start again</source>
+        <translation>die Kamera „%1“ ist zurück, ist aber nicht wieder angelaufen</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; came back with frames of %2 × %3 pixels; the recording&apos;s are %4 × %5</source>
+        <translation>die Kamera „%1“ ist mit Bildern von %2 × %3 Pixeln zurückgekehrt; die der Aufnahme haben %4 × %5</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; was away longer than one video can hold</source>
+        <translation>die Kamera „%1“ war länger weg, als ein Video fassen kann</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is back: the recording goes on in the same video; its %2 s without the camera show the last frame before.</source>
+        <translation>Die Kamera „%1“ ist zurück: Die Aufnahme geht im selben Video weiter; ihre %2 s ohne Kamera zeigen das letzte Bild davor.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped: %1.
+
+The video &quot;%2&quot; holds what was recorded before and plays.</source>
+        <translation>Die Aufnahme wurde beendet: %1.
+
+Das Video „%2“ enthält das zuvor Aufgenommene und lässt sich abspielen.</translation>
     </message>
 </context>
 <context>

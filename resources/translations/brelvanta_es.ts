@@ -2054,10 +2054,6 @@ Un cambio que otra copia del programa en ejecución haga al mismo tiempo puede p
         <translation>El guardado no puede escribir estas entidades de %1 ni en sus propios bytes ni tal como la ventana las muestra:</translation>
     </message>
     <message>
-        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
-        <translation>El guardado no puede mover ni cambiar el color de estas entidades de %1 en sus propios bytes (un plano inclinado respecto al del dibujo, o un punto que no puede leer), así que las escribe tal como la ventana las muestra:</translation>
-    </message>
-    <message>
         <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
         <translation>El guardado no puede copiar %1 tal como se abrió, así que no puede conservar lo que la ventana no muestra:</translation>
     </message>
@@ -2072,6 +2068,10 @@ Un cambio que otra copia del programa en ejecución haga al mismo tiempo puede p
     <message>
         <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
         <translation>%1 supera los 2 GiB, más de lo que un guardado encima puede copiar.</translation>
+    </message>
+    <message>
+        <source>The save cannot write the edits of these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them anew as the window shows them, without their linetype, lineweight and extended data:</source>
+        <translation>El guardado no puede escribir las ediciones de estas entidades de %1 en sus propios bytes (un plano inclinado respecto al del dibujo o un punto que no puede leer), así que las escribe de nuevo tal como las muestra la ventana, sin su tipo de línea, grosor de línea ni datos extendidos:</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3734,30 @@ La grabación se ha perdido; se eliminó el archivo incompleto.</translation>
     <message>
         <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
         <translation>El vídeo «%1» quedó cortado cuando el programa terminó la última vez y no se puede reparar: %2</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; is back but did not start again</source>
+        <translation>la cámara «%1» ha vuelto pero no se ha vuelto a iniciar</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; came back with frames of %2 × %3 pixels; the recording&apos;s are %4 × %5</source>
+        <translation>la cámara «%1» ha vuelto con imágenes de %2 × %3 píxeles; las de la grabación son de %4 × %5</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; was away longer than one video can hold</source>
+        <translation>la cámara «%1» ha estado ausente más tiempo del que cabe en un vídeo</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is back: the recording goes on in the same video; its %2 s without the camera show the last frame before.</source>
+        <translation>La cámara «%1» ha vuelto: la grabación continúa en el mismo vídeo; sus %2 s sin cámara muestran la última imagen anterior.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped: %1.
+
+The video &quot;%2&quot; holds what was recorded before and plays.</source>
+        <translation>La grabación se ha detenido: %1.
+
+El vídeo «%2» contiene lo grabado antes y se puede reproducir.</translation>
     </message>
 </context>
 <context>

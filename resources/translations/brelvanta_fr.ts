@@ -2054,10 +2054,6 @@ Une modification faite au même moment par une autre instance du programme peut 
         <translation>L&apos;enregistrement ne peut écrire ces entités de %1 ni dans leurs propres octets ni telles que la fenêtre les montre :</translation>
     </message>
     <message>
-        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
-        <translation>L&apos;enregistrement ne peut pas déplacer ni recolorer ces entités de %1 dans leurs propres octets (un plan incliné par rapport à celui du dessin, ou un point illisible) ; il les écrit donc telles que la fenêtre les montre :</translation>
-    </message>
-    <message>
         <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
         <translation>L&apos;enregistrement ne peut pas copier %1 tel qu&apos;il a été ouvert ; il ne peut donc pas conserver ce que la fenêtre n&apos;affiche pas :</translation>
     </message>
@@ -2072,6 +2068,10 @@ Une modification faite au même moment par une autre instance du programme peut 
     <message>
         <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
         <translation>%1 dépasse 2 Gio, plus que ce qu&apos;un enregistrement par-dessus peut copier.</translation>
+    </message>
+    <message>
+        <source>The save cannot write the edits of these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them anew as the window shows them, without their linetype, lineweight and extended data:</source>
+        <translation>L&apos;enregistrement ne peut pas écrire les modifications de ces entités de %1 dans leurs propres octets (un plan incliné par rapport à celui du dessin ou un point illisible) ; il les réécrit donc telles que la fenêtre les montre, sans leur type de ligne, leur épaisseur de ligne ni leurs données étendues :</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3734,30 @@ L&apos;enregistrement est perdu ; le fichier incomplet a été supprimé.</trans
     <message>
         <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
         <translation>La vidéo « %1 » a été interrompue lors de la dernière fermeture du programme et ne peut pas être réparée : %2</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; is back but did not start again</source>
+        <translation>la caméra « %1 » est revenue mais n&apos;a pas redémarré</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; came back with frames of %2 × %3 pixels; the recording&apos;s are %4 × %5</source>
+        <translation>la caméra « %1 » est revenue avec des images de %2 × %3 pixels ; celles de l&apos;enregistrement font %4 × %5</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; was away longer than one video can hold</source>
+        <translation>la caméra « %1 » a été absente plus longtemps qu&apos;une vidéo ne peut le contenir</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is back: the recording goes on in the same video; its %2 s without the camera show the last frame before.</source>
+        <translation>La caméra « %1 » est revenue : l&apos;enregistrement continue dans la même vidéo ; ses %2 s sans caméra montrent la dernière image d&apos;avant.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped: %1.
+
+The video &quot;%2&quot; holds what was recorded before and plays.</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté : %1.
+
+La vidéo « %2 » contient ce qui a été enregistré avant et peut être lue.</translation>
     </message>
 </context>
 <context>

@@ -2054,10 +2054,6 @@ A change another running copy of the program makes at the same time may be lost.
         <translation>Сохранение не может записать эти объекты %1 ни в их собственных байтах, ни так, как их показывает окно:</translation>
     </message>
     <message>
-        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
-        <translation>Сохранение не может переместить или перекрасить эти объекты %1 в их собственных байтах (плоскость наклонена относительно плоскости чертежа или точка не читается), поэтому записывает их так, как их показывает окно:</translation>
-    </message>
-    <message>
         <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
         <translation>При сохранении нельзя скопировать %1 в том виде, в каком он был открыт, поэтому то, что окно не показывает, не сохранится:</translation>
     </message>
@@ -2072,6 +2068,10 @@ A change another running copy of the program makes at the same time may be lost.
     <message>
         <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
         <translation>%1 больше 2 ГиБ — это больше, чем может скопировать сохранение поверх него.</translation>
+    </message>
+    <message>
+        <source>The save cannot write the edits of these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them anew as the window shows them, without their linetype, lineweight and extended data:</source>
+        <translation>При сохранении нельзя записать изменения этих объектов файла %1 в их собственные байты (плоскость, наклонённая относительно плоскости чертежа, или нечитаемая точка), поэтому они записываются заново так, как их показывает окно, без типа линии, веса линии и расширенных данных:</translation>
     </message>
 </context>
 <context>
@@ -3739,6 +3739,30 @@ The recording is lost; the incomplete file was removed.</source>
     <message>
         <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
         <translation>Видео «%1» было оборвано при последнем завершении программы, и его нельзя восстановить: %2</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; is back but did not start again</source>
+        <translation>камера «%1» снова подключена, но не запустилась</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; came back with frames of %2 × %3 pixels; the recording&apos;s are %4 × %5</source>
+        <translation>камера «%1» вернулась с кадрами %2 × %3 пикселей; кадры записи — %4 × %5</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; was away longer than one video can hold</source>
+        <translation>камера «%1» отсутствовала дольше, чем может вместить одно видео</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is back: the recording goes on in the same video; its %2 s without the camera show the last frame before.</source>
+        <translation>Камера «%1» снова подключена: запись продолжается в том же видео; её %2 с без камеры показывают последний кадр перед отключением.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped: %1.
+
+The video &quot;%2&quot; holds what was recorded before and plays.</source>
+        <translation>Запись остановлена: %1.
+
+Видео «%2» содержит записанное до этого и воспроизводится.</translation>
     </message>
 </context>
 <context>

@@ -2054,10 +2054,6 @@ En ändring som en annan körande kopia av programmet gör samtidigt kan gå fö
         <translation>Sparandet kan varken skriva dessa entiteter i %1 i deras egna byte eller som fönstret visar dem:</translation>
     </message>
     <message>
-        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
-        <translation>Sparandet kan inte flytta eller färga om dessa entiteter i %1 i deras egna byte (ett plan som lutar mot ritningens, eller en punkt som inte kan läsas), så det skriver dem som fönstret visar dem:</translation>
-    </message>
-    <message>
         <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
         <translation>Sparningen kan inte kopiera %1 som den öppnades och kan därför inte behålla det som fönstret inte visar:</translation>
     </message>
@@ -2072,6 +2068,10 @@ En ändring som en annan körande kopia av programmet gör samtidigt kan gå fö
     <message>
         <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
         <translation>%1 är större än 2 GiB, mer än en sparning över den kan kopiera.</translation>
+    </message>
+    <message>
+        <source>The save cannot write the edits of these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them anew as the window shows them, without their linetype, lineweight and extended data:</source>
+        <translation>Sparandet kan inte skriva ändringarna av dessa objekt i %1 i deras egna byte (ett plan som lutar bort från ritningens eller en punkt som inte kan läsas), så det skriver dem på nytt som fönstret visar dem, utan deras linjetyp, linjebredd och utökade data:</translation>
     </message>
 </context>
 <context>
@@ -3734,6 +3734,30 @@ Inspelningen är förlorad; den ofullständiga filen togs bort.</translation>
     <message>
         <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
         <translation>Videon ”%1” avbröts när programmet senast avslutades och kan inte repareras: %2</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; is back but did not start again</source>
+        <translation>kameran ”%1” är tillbaka men startade inte igen</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; came back with frames of %2 × %3 pixels; the recording&apos;s are %4 × %5</source>
+        <translation>kameran ”%1” kom tillbaka med bilder på %2 × %3 pixlar; inspelningens är %4 × %5</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; was away longer than one video can hold</source>
+        <translation>kameran ”%1” var borta längre än en video kan rymma</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is back: the recording goes on in the same video; its %2 s without the camera show the last frame before.</source>
+        <translation>Kameran ”%1” är tillbaka: inspelningen fortsätter i samma video; dess %2 s utan kamera visar den sista bilden innan.</translation>
+    </message>
+    <message>
+        <source>The recording has stopped: %1.
+
+The video &quot;%2&quot; holds what was recorded before and plays.</source>
+        <translation>Inspelningen har stoppats: %1.
+
+Videon ”%2” innehåller det som spelades in innan och går att spela upp.</translation>
     </message>
 </context>
 <context>

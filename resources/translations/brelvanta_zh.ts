@@ -2054,10 +2054,6 @@ A change another running copy of the program makes at the same time may be lost.
         <translation>保存既无法以自身字节、也无法按窗口显示的样子写入 %1 中的这些实体：</translation>
     </message>
     <message>
-        <source>The save cannot move or recolour these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them as what the window shows of them:</source>
-        <translation>保存无法在 %1 中这些实体自身的字节里移动或重新着色它们（平面与图纸的平面倾斜，或有无法读取的点），因此将按窗口显示的样子写入它们：</translation>
-    </message>
-    <message>
         <source>The save cannot copy %1 as it was opened, so it cannot keep what the window does not show:</source>
         <translation>保存无法按打开时的样子复制 %1，因此无法保留窗口未显示的内容：</translation>
     </message>
@@ -2072,6 +2068,10 @@ A change another running copy of the program makes at the same time may be lost.
     <message>
         <source>%1 is larger than 2 GiB, more than a save over it can copy.</source>
         <translation>%1 大于 2 GiB，超出覆盖保存所能复制的大小。</translation>
+    </message>
+    <message>
+        <source>The save cannot write the edits of these entities of %1 in their own bytes (a plane turned away from the drawing&apos;s, or a point it cannot read), so it writes them anew as the window shows them, without their linetype, lineweight and extended data:</source>
+        <translation>保存无法在 %1 中这些图元自身的字节里写入对它们的编辑（平面相对图纸倾斜，或某个点无法读取），因此按窗口显示的样子重新写入它们，不保留其线型、线宽和扩展数据：</translation>
     </message>
 </context>
 <context>
@@ -3729,6 +3729,30 @@ The recording is lost; the incomplete file was removed.</source>
     <message>
         <source>The video &quot;%1&quot; was cut off when the program last ended and cannot be mended: %2</source>
         <translation>视频“%1”在程序上次结束时被截断，无法修复：%2</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; is back but did not start again</source>
+        <translation>摄像头“%1”已重新连接，但未能重新启动</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; came back with frames of %2 × %3 pixels; the recording&apos;s are %4 × %5</source>
+        <translation>摄像头“%1”重新连接后的画面为 %2 × %3 像素；录像的画面为 %4 × %5</translation>
+    </message>
+    <message>
+        <source>the camera &quot;%1&quot; was away longer than one video can hold</source>
+        <translation>摄像头“%1”断开的时间超过了一个视频所能容纳的长度</translation>
+    </message>
+    <message>
+        <source>The camera &quot;%1&quot; is back: the recording goes on in the same video; its %2 s without the camera show the last frame before.</source>
+        <translation>摄像头“%1”已重新连接：录像在同一视频中继续；摄像头断开的 %2 秒显示断开前的最后一帧。</translation>
+    </message>
+    <message>
+        <source>The recording has stopped: %1.
+
+The video &quot;%2&quot; holds what was recorded before and plays.</source>
+        <translation>录像已停止：%1。
+
+视频“%2”包含此前录制的内容，可以播放。</translation>
     </message>
 </context>
 <context>

@@ -617,11 +617,8 @@ private slots:
         MainWindowCameraControls &w = *m_window;
         w.toolPanel->focusStackingButton->show();
         QTest::mouseClick(w.toolPanel->focusStackingButton, Qt::LeftButton);
-        // The head's own reports on connect, the last one once its read of the zoom is answered, which
-        // would otherwise come among the reports under test.
-        if (!QTest::qWaitFor(
-                [&w] { return w.cameraHeadPresent && w.magFactorValue > 0 && !w.cameraControls->commandsPending(); },
-                20000))
+        // The head's own report on connect, which would otherwise come among the reports under test.
+        if (!QTest::qWaitFor([&w] { return w.cameraHeadPresent && w.magFactorValue > 0; }, 10000))
             return false;
         const QList<QAction *> entries = w.magnificationGroup->actions();
         const auto low = std::find_if(entries.cbegin(), entries.cend(),

@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.16)
 # Fails when a test program run in parts has a test function that no part
-# runs: such a function would never run at all.
-# -DEXE=<test program> -DLISTED=<the parts' functions, ','-separated>
+# runs, or a share of a function's rows (f:k/n) that no part runs: such rows
+# would never run at all.
+# -DEXE=<test program> -DLISTED=<the parts' functions and shares, ','-separated>
 string(REPLACE "," ";" LISTED "${LISTED}")
 execute_process(COMMAND ${EXE} -functions OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -11,9 +12,26 @@ string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${out}")
 set(missing)
 foreach(f IN LISTS functions)
   string(REPLACE "()" "" f "${f}")
-  if(NOT f IN_LIST LISTED)
-    list(APPEND missing ${f})
+  if(f IN_LIST LISTED)
+    continue()
   endif()
+  # Shared out: every share of as many as the first one names.
+  set(shares)
+  foreach(item IN LISTS LISTED)
+    if(item MATCHES "^${f}:[0-9]+/([0-9]+)$")
+      set(shares ${CMAKE_MATCH_1})
+      break()
+    endif()
+  endforeach()
+  if(NOT shares)
+    list(APPEND missing ${f})
+    continue()
+  endif()
+  foreach(k RANGE 1 ${shares})
+    if(NOT "${f}:${k}/${shares}" IN_LIST LISTED)
+      list(APPEND missing "${f}:${k}/${shares}")
+    endif()
+  endforeach()
 endforeach()
 if(missing)
   list(JOIN missing ", " missing)

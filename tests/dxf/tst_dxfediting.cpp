@@ -136,6 +136,8 @@ private:
     bool open(const QString &name, const QByteArray &content);
 
     QTemporaryDir m_drawings;
+    // ezdxf's audit of each of m_drawings, as written: every row of a version edits the same drawing.
+    QHash<QString, QStringList> m_audits;
     QTemporaryDir m_copies;
 
     std::unique_ptr<TestEnvironment> m_env;
@@ -1393,7 +1395,9 @@ void TestDxfEditing::savedEditKeepsWhatItDidNotChange()
     opened.close();
     const DxfFixtures::Parsed before = DxfFixtures::parse(path);
     const QVector<Group> groupsBefore = groupsOf(path);
-    const QStringList auditBefore = auditByEzdxf(path);
+    if (!m_audits.contains(path))
+        m_audits.insert(path, auditByEzdxf(path));
+    const QStringList auditBefore = m_audits.value(path);
     int target = -1;
     for (int i = 0, seen = 0; i < before.entities.size() && target < 0; ++i)
         if (before.entities.at(i).kind == kind && seen++ == nth)

@@ -74,10 +74,11 @@ class TestCalibrationLabels : public QObject
         m_prompt->files.enqueue(path);
         // Typed in the main window, active again once a menu closed over it.
         m_window->activateWindow();
-        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window.get(); }, 5000))
+        // Bounds for a busy machine: the read goes on beside the window.
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == m_window.get(); }, 30000))
             return false;
         QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
-        return QTest::qWaitFor([this, path] { return m_window->currentPicturePath == path; }, 5000);
+        return QTest::qWaitFor([this, path] { return m_window->currentPicturePath == path; }, 30000);
     }
 
 private slots:

@@ -240,6 +240,13 @@ private slots:
         QFETCH(QString, picture);
         QImage pixels(203, 151, picture == "alpha" ? QImage::Format_ARGB32 : QImage::Format_RGB32);
         QRandomGenerator(5).fillRange(reinterpret_cast<quint32 *>(pixels.bits()), int(pixels.sizeInBytes() / 4));
+        // RGB32 holds 0xff in its unused byte; a picture with other bytes there
+        // is none Qt makes, and blends differently from run to run.
+        if (pixels.format() == QImage::Format_RGB32) {
+            quint32 *words = reinterpret_cast<quint32 *>(pixels.bits());
+            for (qsizetype i = 0; i < pixels.sizeInBytes() / 4; ++i)
+                words[i] |= 0xff000000u;
+        }
         QGraphicsScene scene;
         scene.setSceneRect(0, 0, pixels.width(), pixels.height());
         QGraphicsPixmapItem *shown = nullptr;

@@ -88,6 +88,13 @@ int main(int argc, char **argv)
     // A second argument names a file that keeps the input being run: after a
     // crash it holds the input that caused it.
     const QString keep = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // A third, "k/n", runs the k-th of n shares of the mutated inputs (the
+    // seeds with the first), so that each share stays well inside its limit.
+    int share = 1, shares = 1;
+    if (argc > 3 && std::sscanf(argv[3], "%d/%d", &share, &shares) != 2)
+        share = shares = 1;
+    if (shares < 1 || share < 1 || share > shares)
+        share = shares = 1;
     LLVMFuzzerInitialize(&argc, &argv);
     // A file given instead of a count is run alone (to replay a crash).
     if (argc > 1 && QFile::exists(QString::fromLocal8Bit(argv[1]))) {
@@ -100,11 +107,18 @@ int main(int argc, char **argv)
         return result;
     }
     const QList<QByteArray> base = seeds();
-    for (const QByteArray &seed : base)
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(seed.constData()), size_t(seed.size()));
+    if (share == 1) {
+        for (const QByteArray &seed : base)
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(seed.constData()), size_t(seed.size()));
+    }
     std::mt19937 random(33);
+    int ran = share == 1 ? int(base.size()) : 0;
     for (int i = 0; i < runs; ++i) {
+        // Every share makes the whole sequence, so that input i is the same in each.
         const QByteArray input = mutate(base.at(i % base.size()), random);
+        if (i % shares != share - 1)
+            continue;
+        ++ran;
         if (!keep.isEmpty()) {
             QFile file(keep);
             if (file.open(QIODevice::WriteOnly))
@@ -113,6 +127,6 @@ int main(int argc, char **argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(input.constData()), size_t(input.size()));
     }
     fuzzTargetEnd();
-    std::printf("%d inputs, no fault\n", runs + int(base.size()));
+    std::printf("%d inputs, no fault\n", ran);
     return 0;
 }

@@ -594,10 +594,14 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     // other lens maps or of another size, is always shown: the user waits
     // for it.
     const int shownW = half ? w / 2 : w, shownH = half ? h / 2 : h;
+    // Pictures are paced by the frames' own times, which the recording and
+    // the view see (below); a held frame has been handed out already.
+    const std::chrono::steady_clock::time_point heldAt = held ? kit.frameTime(deviceIndex) : now;
     const bool recordingOnly = cameraFramesKept && fresh && !again && held
                                && deliveredTag.lensGeneration == (lens ? lensMapsGeneration : 0)
                                && deliveredTag.reduction == (half ? 2 : 1)
-                               && now - lastPictureAt < recordingPictureInterval(qint64(shownW) * shownH);
+                               && (heldAt.time_since_epoch().count() != 0 ? heldAt : now) - lastPictureAt
+                                      < recordingPictureInterval(qint64(shownW) * shownH);
     bool delivered = pixels != nullptr;
     if (!lens && !keep) {
         // Without it the kit writes its frame into the buffer turned,
@@ -653,15 +657,15 @@ void BrelvantaFrameGrabber::grabKitFrame(const Timings &pace)
     deliveredTag.repeated = !fresh;
     deliveredTag.reduction = half ? 2 : 1;
     deliveredTag.full = std::move(full);
-    deliveredTag.recordingOnly = recordingOnly;
-    if (!recordingOnly)
-        lastPictureAt = now;
     // The device's own time for the frame: this pass may find it late (a
     // pass over a large frame takes longer than the camera's period).
     const std::chrono::steady_clock::time_point deliveredAt = kit.frameTime(deviceIndex);
-    deliveredTag.capturedAtMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    (deliveredAt.time_since_epoch().count() != 0 ? deliveredAt : now).time_since_epoch())
-                                    .count();
+    const std::chrono::steady_clock::time_point frameAt = deliveredAt.time_since_epoch().count() != 0 ? deliveredAt : now;
+    deliveredTag.recordingOnly = recordingOnly;
+    if (!recordingOnly)
+        lastPictureAt = frameAt;
+    deliveredTag.capturedAtMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(frameAt.time_since_epoch()).count();
     static std::atomic<bool> traced{false};
     if (!traced.exchange(true))
         qCDebug(startupTrace) << "live frame captured";

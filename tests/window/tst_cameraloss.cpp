@@ -650,10 +650,13 @@ private slots:
         int afterReturn = 0;
         double gap = 0, lastBefore = 0;
         for (const DecodedVideo::Frame &frame : frames) {
-            if (frame.counter <= previous) {
+            // The longest stretch without a frame: the old set-up may still
+            // deliver a few frames once the camera is back, before the new
+            // one starts its counter again.
+            if (previous >= 0)
+                gap = std::max(gap, frame.seconds - lastBefore);
+            if (frame.counter <= previous)
                 ++run;
-                gap = frame.seconds - lastBefore;
-            }
             afterReturn += run == setUps ? 1 : 0;
             previous = frame.counter;
             lastBefore = frame.seconds;

@@ -277,6 +277,10 @@ private slots:
         // The recording's time moves only when the test moves it.
         auto now = std::make_shared<std::atomic<qint64>>(0);
         live->view->setRecordingClock([now] { return qint64(*now); });
+        // Frames count as new when they come: a frame's age on the machine's
+        // clock would move it against the test's clock, behind the frame
+        // before on a slow machine.
+        live->view->setCaptureClock([] { return qint64(0); });
         QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
         QPointer<BrelvantaVideoWrite> writer = live->view->videoRecorder();
         QVERIFY(writer);
@@ -373,6 +377,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() >= 5, timeout);
         auto now = std::make_shared<std::atomic<qint64>>(0);
         live->view->setRecordingClock([now] { return qint64(*now); });
+        // Frames count as new when they come: a frame's age on the machine's
+        // clock would move it against the test's clock, behind the frame
+        // before on a slow machine.
+        live->view->setCaptureClock([] { return qint64(0); });
         QTemporaryDir dir;
         QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
         QPointer<BrelvantaVideoWrite> writer = live->view->videoRecorder();

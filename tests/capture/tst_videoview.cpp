@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -172,7 +173,9 @@ private:
         }
     };
 
-    static std::unique_ptr<Live> startLive(int fps)
+    // clocks: given to the view before the camera starts, so that no frame
+    // already on its way is stamped by the clock it had before.
+    static std::unique_ptr<Live> startLive(int fps, const std::function<void(BrelvantaVideoView &)> &clocks = {})
     {
         auto live = std::make_unique<Live>();
         live->env = std::make_unique<TestEnvironment>();
@@ -211,6 +214,8 @@ private:
                 Qt::DirectConnection);
         // As the window: a recording takes the camera's own frames.
         connect(v, &BrelvantaVideoView::cameraFramesWanted, h, &BrelvantaVideoHandler::setCameraFramesKept);
+        if (clocks)
+            clocks(*v);
         h->initCamera(0);
         h->startTracking();
         return live;
@@ -269,18 +274,19 @@ private slots:
     // the limit's frames however late the machine handed them over.
     void recordsTwoSeconds()
     {
-        auto live = startLive(30);
+        // The recording's time moves only when the test moves it. Frames
+        // count as new when they come: a frame's age on the machine's clock
+        // would move it against the test's clock, behind the frame before
+        // on a slow machine.
+        auto now = std::make_shared<std::atomic<qint64>>(0);
+        auto live = startLive(30, [now](BrelvantaVideoView &view) {
+            view.setRecordingClock([now] { return qint64(*now); });
+            view.setCaptureClock([] { return qint64(0); });
+        });
         QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() >= 5, timeout);
         SettingsFile().setValue(QStringLiteral("Video Recording Time Limit"), 2.0 / 60);
         QTemporaryDir dir;
         QSignalSpy limit(live->view.get(), &BrelvantaVideoView::stopVideoRecording);
-        // The recording's time moves only when the test moves it.
-        auto now = std::make_shared<std::atomic<qint64>>(0);
-        live->view->setRecordingClock([now] { return qint64(*now); });
-        // Frames count as new when they come: a frame's age on the machine's
-        // clock would move it against the test's clock, behind the frame
-        // before on a slow machine.
-        live->view->setCaptureClock([] { return qint64(0); });
         QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
         QPointer<BrelvantaVideoWrite> writer = live->view->videoRecorder();
         QVERIFY(writer);
@@ -373,14 +379,15 @@ private slots:
     // arrival: it would stand for a second of frames the camera never gave.
     void repeatIsShownNotRecorded()
     {
-        auto live = startLive(30);
-        QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() >= 5, timeout);
-        auto now = std::make_shared<std::atomic<qint64>>(0);
-        live->view->setRecordingClock([now] { return qint64(*now); });
         // Frames count as new when they come: a frame's age on the machine's
         // clock would move it against the test's clock, behind the frame
         // before on a slow machine.
-        live->view->setCaptureClock([] { return qint64(0); });
+        auto now = std::make_shared<std::atomic<qint64>>(0);
+        auto live = startLive(30, [now](BrelvantaVideoView &view) {
+            view.setRecordingClock([now] { return qint64(*now); });
+            view.setCaptureClock([] { return qint64(0); });
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(live->view->getMeasuredFps() >= 5, timeout);
         QTemporaryDir dir;
         QVERIFY(live->view->initializeVideo(dir.path() + QStringLiteral("/V"), width, height));
         QPointer<BrelvantaVideoWrite> writer = live->view->videoRecorder();

@@ -8,11 +8,12 @@
 //    12, no B frames, a bit a pixel a period, one thread, in AVI), handed
 //    the camera's frames at the camera's rate (at once after a frame that
 //    took longer than a period): opened, written, finished.
-//  - Recorder: offered the camera's frame every millisecond, as the live
-//    view below offers it while recording, its clock moved a period each
-//    time it is read so that each frame has a period of its own, from the
-//    first offer until the file is finished (close): its thread checking
-//    the room and encoding, the index written, the file checked.
+//  - Recorder: offered the camera's frame every period of the camera, as
+//    the live view below offers it while recording, its clock moved a
+//    period each time it is read so that each frame has a period of its
+//    own, from the first offer until the file is finished (close): its
+//    thread checking the room and encoding, the index written, the file
+//    checked.
 //  - RecorderBesideLiveView: the recording as the program makes it, with
 //    the live view running beside it: the simulated camera at 30 frames a
 //    second (a camera's rate at 1920 x 1080, and the simulated camera's at
@@ -20,7 +21,12 @@
 //    a 1280 x 720 window (the larger frames at half size), the recording
 //    started and stopped through the view, the view's display ticks and
 //    paints throughout, this thread waiting in the event loop as the
-//    window's does.
+//    window's does. The view and the recorder keep the program's own
+//    clocks: a clock given to the view while frames are on their way
+//    stamped a frame of the old clock first in a file of the new one, and
+//    every frame after it then fell before it.
+// A recorder that writes no frame for a while is a fault, not a slow run:
+// the case stops with an error that says how far it came.
 // Counters: fps, frames written a second of the recording; busy_fps, frames
 // written a second of the recorder thread's time on them (the rate it
 // keeps, also where the camera gives fewer frames than the encoder takes);
@@ -62,10 +68,13 @@ extern "C" {
 #include <climits>
 #include <cstdint>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -135,10 +144,42 @@ std::function<qint64()> periodClock()
     return [ticks] { return *ticks += 34; };
 }
 
+// The longest a recorder may write no frame (the first waits for the video
+// libraries to open the file), and the longest a file may take to finish:
+// far beyond a frame at 8000 x 8000 on a busy machine.
+constexpr int stallMs = 30000;
+constexpr int finishMs = 60000;
+
+// Why a recorder stopped taking frames, for the error.
+std::string stalled(const BrelvantaVideoWrite &writer, int count)
+{
+    return QStringLiteral("the recorder wrote no frame for %1 s: %2 of %3 frames written, %4 periods, "
+                          "the last captured at %5 ms of its clock, its clock now at %6 ms")
+        .arg(stallMs / 1000)
+        .arg(writer.framesWritten())
+        .arg(count)
+        .arg(writer.periodsWritten())
+        .arg(writer.lastFrameCapturedAtMs())
+        .arg(writer.now())
+        .toStdString();
+}
+
+// Whether the recorder wrote a frame within stallMs of the one before:
+// `since` restarts with each one.
+bool moving(const BrelvantaVideoWrite &writer, int &seen, QDeadlineTimer &since)
+{
+    if (writer.framesWritten() != seen) {
+        seen = writer.framesWritten();
+        since.setRemainingTime(stallMs);
+    }
+    return !since.hasExpired();
+}
+
 struct Recorded
 {
     int frames = 0;
     double busySeconds = 0;
+    std::string stall;
 };
 
 Recorded recordOnce(int width, int height, int count)
@@ -148,7 +189,16 @@ Recorded recordOnce(int width, int height, int count)
     writer.setClock(periodClock());
     if (!writer.initializeVideo(folder().path() + QStringLiteral("/V"), width, height, 30))
         return {};
+    int seen = 0;
+    QDeadlineTimer since(stallMs);
     for (int i = 0; writer.framesWritten() < count && !writer.hasFailed(); ++i) {
+        if (!moving(writer, seen, since)) {
+            Recorded stall;
+            stall.stall = stalled(writer, count);
+            writer.close();
+            QFile::remove(writer.filePath());
+            return stall;
+        }
         writer.offerFrame(std::make_shared<KitLiveFullFrame>(frames.camera[i % 2], width, height,
                                                              KitLiveFullFrame::Steps(), LiveLensCorrectionMaps()));
         std::this_thread::sleep_for(cameraPeriod);
@@ -171,6 +221,10 @@ void Recorder(benchmark::State &state)
         const auto start = std::chrono::steady_clock::now();
         const Recorded recorded = recordOnce(w, h, count);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!recorded.stall.empty()) {
+            state.SkipWithError(recorded.stall.c_str());
+            return;
+        }
         if (recorded.frames == 0) {
             state.SkipWithError("the recording failed");
             return;
@@ -197,6 +251,7 @@ void RecorderBesideLiveView(benchmark::State &state)
     std::atomic<int> pictures{0};
     qint64 written = 0;
     bool failed = false;
+    std::string stall;
     {
         SceneData data;
         BrelvantaLiveScene scene(nullptr, &data);
@@ -228,7 +283,6 @@ void RecorderBesideLiveView(benchmark::State &state)
         QDeadlineTimer warm(2000);
         while (!warm.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        view.setRecordingClock(periodClock());
         view.setStopDelay(0);
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
@@ -238,19 +292,31 @@ void RecorderBesideLiveView(benchmark::State &state)
             }
             BrelvantaVideoWrite *writer = view.videoRecorder();
             // The display's ticks wake this thread at least every 15 ms.
-            while (writer->framesWritten() < count && !writer->hasFailed())
+            int seen = 0;
+            QDeadlineTimer since(stallMs);
+            while (writer->framesWritten() < count && !writer->hasFailed() && moving(*writer, seen, since))
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (writer->framesWritten() < count && !writer->hasFailed())
+                stall = stalled(*writer, count);
             const int frames = writer->framesWritten();
             const double busySeconds = double(writer->busyMicroseconds()) / 1e6;
             const QString file = writer->filePath();
             failed = writer->hasFailed();
             view.toggleRecording();
             QPointer<BrelvantaVideoWrite> closing(writer);
-            while (closing)
+            QDeadlineTimer finishing(finishMs);
+            while (closing && !finishing.hasExpired())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (closing) {
+                // Its thread does not end: the view's end would wait for it.
+                std::fprintf(stderr, "RecorderBesideLiveView/%d/%d: the file was not finished within %d s%s%s\n", w, h,
+                             finishMs / 1000, stall.empty() ? "" : " after ", stall.c_str());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             QFile::remove(file);
-            if (failed)
+            if (failed || !stall.empty())
                 break;
             written += frames;
             busy += busySeconds;
@@ -259,6 +325,10 @@ void RecorderBesideLiveView(benchmark::State &state)
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CaptureKit::resetInstance();
+    if (!stall.empty()) {
+        state.SkipWithError(stall.c_str());
+        return;
+    }
     if (failed || written == 0) {
         state.SkipWithError("the recording failed");
         return;

@@ -202,6 +202,48 @@ private:
         return live;
     }
 
+    // A grabber with the row's flips, contrast and lens correction on a
+    // camera that stopped after its first frame: every frame asked for from
+    // then on is its last one again.
+    struct StoppedCamera
+    {
+        TestEnvironment env;
+        SimulatedCaptureScope scope{QStringLiteral("Scope Cam=64x48;Odd Cam=63x47"), QString()};
+        SimulatedCaptureKit *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
+        DeliveredFrames frames;
+        std::unique_ptr<BrelvantaFrameGrabber> grabber = makeGrabber();
+
+        bool start()
+        {
+            QFETCH(int, device);
+            QFETCH(bool, lens);
+            QFETCH(bool, vertical);
+            QFETCH(bool, horizontal);
+            QFETCH(int, contrast);
+            if (!kit)
+                return false;
+            kit->setIdealFramerate(device, 1000);
+            BrelvantaFrameGrabber &g = *grabber;
+            frames.watch(g);
+            g.setVerticalFlip(vertical);
+            g.setHorizontalFlip(horizontal);
+            g.updateContrast(contrast);
+            g.initCamera(device);
+            if (lens) {
+                cv::Mat x, y;
+                slantedMaps(2.3f, x, y);
+                if (!g.setLensCorrectionMaps(x, y))
+                    return false;
+                g.setLensCorrectionEnabled(true);
+            }
+            run(g);
+            frames.next();
+            kit->setStalled(device, true);
+            waitUntil([&] { return kit->isHanging(device); });
+            return kit->isHanging(device);
+        }
+    };
+
     // Waits for the loop to read the trigger input polls more times, then
     // takes in what it signalled meanwhile.
     static void pollsPass(const SimulatedSdkCamera &camera, int polls)
@@ -648,35 +690,11 @@ private slots:
     void halvedFramesAreTheFullFramesEveryOtherPixel()
     {
         QFETCH(int, device);
-        QFETCH(bool, lens);
-        QFETCH(bool, vertical);
-        QFETCH(bool, horizontal);
-        QFETCH(int, contrast);
-        TestEnvironment env;
-        SimulatedCaptureScope scope(QStringLiteral("Scope Cam=64x48;Odd Cam=63x47"), QString());
-        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
-        QVERIFY(kit);
-        kit->setIdealFramerate(device, 1000);
-        DeliveredFrames frames;
-        auto grabber = makeGrabber();
-        BrelvantaFrameGrabber &g = *grabber;
-        frames.watch(g);
-        g.setVerticalFlip(vertical);
-        g.setHorizontalFlip(horizontal);
-        g.updateContrast(contrast);
-        g.initCamera(device);
-        if (lens) {
-            cv::Mat x, y;
-            slantedMaps(2.3f, x, y);
-            QVERIFY(g.setLensCorrectionMaps(x, y));
-            g.setLensCorrectionEnabled(true);
-        }
-        run(g);
-        frames.next();
-        // The camera stops: every frame from now on is its last one again.
-        kit->setStalled(device, true);
-        waitUntil([&] { return kit->isHanging(device); });
-        QVERIFY(kit->isHanging(device));
+        StoppedCamera camera;
+        QVERIFY(camera.start());
+        SimulatedCaptureKit *kit = camera.kit;
+        DeliveredFrames &frames = camera.frames;
+        BrelvantaFrameGrabber &g = *camera.grabber;
         g.deliverLastFrameAgain();
         frames.next();
 
@@ -719,30 +737,11 @@ private slots:
         QFETCH(bool, vertical);
         QFETCH(bool, horizontal);
         QFETCH(int, contrast);
-        TestEnvironment env;
-        SimulatedCaptureScope scope(QStringLiteral("Scope Cam=64x48;Odd Cam=63x47"), QString());
-        auto *kit = dynamic_cast<SimulatedCaptureKit *>(&CaptureKit::instance());
-        QVERIFY(kit);
-        kit->setIdealFramerate(device, 1000);
-        DeliveredFrames frames;
-        auto grabber = makeGrabber();
-        BrelvantaFrameGrabber &g = *grabber;
-        frames.watch(g);
-        g.setVerticalFlip(vertical);
-        g.setHorizontalFlip(horizontal);
-        g.updateContrast(contrast);
-        g.initCamera(device);
-        if (lens) {
-            cv::Mat x, y;
-            slantedMaps(2.3f, x, y);
-            QVERIFY(g.setLensCorrectionMaps(x, y));
-            g.setLensCorrectionEnabled(true);
-        }
-        run(g);
-        frames.next();
-        kit->setStalled(device, true);
-        waitUntil([&] { return kit->isHanging(device); });
-        QVERIFY(kit->isHanging(device));
+        StoppedCamera camera;
+        QVERIFY(camera.start());
+        SimulatedCaptureKit *kit = camera.kit;
+        DeliveredFrames &frames = camera.frames;
+        BrelvantaFrameGrabber &g = *camera.grabber;
         g.deliverLastFrameAgain();
         const DeliveredFrames::Frame plain = frames.next();
         QVERIFY(!plain.tag.full);

@@ -1,5 +1,6 @@
 #include "DxfFixtures.h"
 #include "FakePrompt.h"
+#include "QuestionKeys.h"
 #include "TestEnvironment.h"
 
 #include "app/BrelvantaResources.h"
@@ -1997,22 +1998,8 @@ void TestDxfEditing::eraseQuestionsTakeNoKeyTypedBeforeThem()
         if (!asked || typed || !asked->isVisible())
             return;
         typed = true;
-        QWindow *box = asked->windowHandle();
-        const bool held = keys.startsWith(QLatin1String("held "));
-        const QString key = keys.mid(held ? 5 : 0).section('@', 0, 0);
-        now += keys.section('@', 1).toInt();
-        const Qt::Key code = key == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return;
-        if (held) {
-            // The repeats of a key that went down before the box showed, then its release.
-            QWidget *focus = asked->focusWidget() ? asked->focusWidget() : asked.data();
-            for (int n = 0; n < 3; ++n) {
-                QKeyEvent repeat(QEvent::KeyPress, code, Qt::NoModifier, QStringLiteral(" "), true);
-                QApplication::sendEvent(focus, &repeat);
-            }
-            QTest::keyRelease(box, code);
-        } else {
-            QTest::keyClick(box, code);
-        }
+        now += QuestionKeys::delayMs(keys);
+        QuestionKeys::type(asked, keys);
         // Left open by the keys: the user refuses it with the pointer.
         leftOpen = asked && asked->isVisible();
         if (leftOpen) {

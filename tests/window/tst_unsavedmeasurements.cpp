@@ -3,6 +3,7 @@
 #include "FakePrompt.h"
 #include "HeldDisk.h"
 #include "ProgramStart.h"
+#include "QuestionKeys.h"
 #include "SceneInput.h"
 #include "SimulatedCaptureScope.h"
 #include "TestEnvironment.h"
@@ -699,22 +700,8 @@ private slots:
             if (!asked || typed || !asked->isVisible())
                 return;
             typed = true;
-            QWindow *box = asked->windowHandle();
-            const bool held = keys.startsWith(QLatin1String("held "));
-            const QString key = keys.mid(held ? 5 : 0).section('@', 0, 0);
-            now += keys.section('@', 1).toInt();
-            const Qt::Key code = key == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return;
-            if (held) {
-                // The repeats of a key that went down before the box showed, then its release.
-                QWidget *focus = asked->focusWidget() ? asked->focusWidget() : asked.data();
-                for (int n = 0; n < 3; ++n) {
-                    QKeyEvent repeat(QEvent::KeyPress, code, Qt::NoModifier, QStringLiteral(" "), true);
-                    QApplication::sendEvent(focus, &repeat);
-                }
-                QTest::keyRelease(box, code);
-            } else {
-                QTest::keyClick(box, code);
-            }
+            now += QuestionKeys::delayMs(keys);
+            QuestionKeys::type(asked, keys);
             // The box is answered by the user's click on Cancel when the keys left it open.
             if (asked && asked->isVisible())
                 asked->button(QMessageBox::Cancel)->click();

@@ -560,16 +560,17 @@ void BareEncoder(benchmark::State &state)
 } // namespace
 
 // Size by size. The recorder's cases time their recordings alone; their bare
-// rounds and the live view's start are not in the time.
+// rounds and the live view's start are not in the time. An even count of
+// iterations puts as many bare rounds before a recording as after one.
 BENCHMARK(BareEncoder)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(Recorder)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(RecorderBesideLiveView)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(Recorder)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
+BENCHMARK(RecorderBesideLiveView)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 BENCHMARK(BareEncoder)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(Recorder)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(RecorderBesideLiveView)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(Recorder)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
+BENCHMARK(RecorderBesideLiveView)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 BENCHMARK(BareEncoder)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(Recorder)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
-BENCHMARK(RecorderBesideLiveView)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(Recorder)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
+BENCHMARK(RecorderBesideLiveView)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 
 int main(int argc, char **argv)
 {

@@ -29,12 +29,25 @@
 // the case stops with an error that says how far it came.
 // Counters: fps, frames written a second of the recording; busy_fps, frames
 // written a second of the recorder thread's time on them (the rate it
-// keeps, also where the camera gives fewer frames than the encoder takes);
-// of_bare, busy_fps over the bare encoder's busy_fps at the same size in
-// this run; beside the view also camera_fps, kept (written of the camera's
-// frames) and pictures_fps (pictures made for the view a second while
-// recording). The first frames of a run load the video libraries: one small
-// recording comes first, untimed.
+// keeps, also where the camera gives fewer frames than the encoder takes):
+// per frame the room check, the encoding and the write; the sync to the disk
+// once a second is not in it; beside the view also camera_fps, kept (written
+// of the camera's frames) and pictures_fps (pictures made for the view a
+// second while recording).
+// The recorder's ratio to the bare encoder, of_bare, is taken in the same
+// iterations: each recording has a bare round of its own size and frame
+// count beside it, bare first in even iterations and last in odd ones, so
+// that a machine that slows or speeds up over the run moves both alike (the
+// bare encoder alone moved by a fifth between whole runs, more than the
+// recorder's margin). of_bare is the recorder's frames over its busy time
+// against the bare rounds' frames over theirs, each summed over the
+// iterations; bare_busy_fps gives the bare rounds' rate. Beside the view,
+// the bare round runs with no camera and no view: the bare encoder is the
+// recorder's work without the view, and the view is started anew for each
+// recording (2 s of live view first, as before) and ended after it. Only the
+// recordings are timed.
+// The first frames of a run load the video libraries: one small recording
+// comes first, untimed.
 #include "capture/BrelvantaLiveScene.h"
 #include "capture/BrelvantaVideoHandler.h"
 #include "capture/BrelvantaVideoView.h"
@@ -72,11 +85,9 @@ extern "C" {
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -118,12 +129,6 @@ int framesPerFile(int width, int height)
 {
     const qint64 pixels = qint64(width) * height;
     return pixels <= 1920 * 1080 ? 90 : pixels <= 4000 * 3000 ? 24 : 10;
-}
-
-std::map<std::pair<int, int>, double> &bareFps()
-{
-    static std::map<std::pair<int, int>, double> fps;
-    return fps;
 }
 
 QTemporaryDir &folder()
@@ -179,6 +184,8 @@ struct Recorded
 {
     int frames = 0;
     double busySeconds = 0;
+    // From the opening of the file until it is finished (bare rounds).
+    double seconds = 0;
     std::string stall;
 };
 
@@ -207,140 +214,7 @@ Recorded recordOnce(int width, int height, int count)
     QFile::remove(writer.filePath());
     if (writer.hasFailed())
         return {};
-    return {writer.framesWritten(), double(writer.busyMicroseconds()) / 1e6};
-}
-
-void Recorder(benchmark::State &state)
-{
-    const int w = int(state.range(0)), h = int(state.range(1));
-    const int count = framesPerFile(w, h);
-    framesOf(w, h);
-    double seconds = 0, busy = 0;
-    qint64 written = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const Recorded recorded = recordOnce(w, h, count);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!recorded.stall.empty()) {
-            state.SkipWithError(recorded.stall.c_str());
-            return;
-        }
-        if (recorded.frames == 0) {
-            state.SkipWithError("the recording failed");
-            return;
-        }
-        written += recorded.frames;
-        busy += recorded.busySeconds;
-    }
-    state.counters["fps"] = double(written) / seconds;
-    state.counters["busy_fps"] = double(written) / busy;
-    const auto bare = bareFps().find({w, h});
-    if (bare != bareFps().end())
-        state.counters["of_bare"] = double(written) / busy / bare->second;
-}
-
-void RecorderBesideLiveView(benchmark::State &state)
-{
-    const int w = int(state.range(0)), h = int(state.range(1));
-    const int count = framesPerFile(w, h);
-    const auto bare = bareFps().find({w, h});
-    qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
-    CaptureKit::resetInstance();
-    CaptureKit::instance().setIdealFramerate(0, cameraFps);
-    double seconds = 0, busy = 0;
-    std::atomic<int> pictures{0};
-    qint64 written = 0;
-    bool failed = false;
-    std::string stall;
-    {
-        SceneData data;
-        BrelvantaLiveScene scene(nullptr, &data);
-        BrelvantaVideoView view(&scene);
-        view.resize(1280, 720);
-        view.show();
-        const double fit = std::min(1280.0 / w, 720.0 / h);
-        view.scale(fit, fit);
-        BrelvantaVideoHandler handler;
-        QObject::connect(&view, &BrelvantaVideoView::liveReductionChanged, &handler,
-                         &BrelvantaVideoHandler::setLiveReduction);
-        handler.setLiveReduction(view.liveReduction());
-        QObject::connect(&view, &BrelvantaVideoView::cameraFramesWanted, &handler,
-                         &BrelvantaVideoHandler::setCameraFramesKept);
-        QObject::connect(
-            &handler, &BrelvantaVideoHandler::updateVideoSignal, &view,
-            [&view, &handler, &pictures](uchar *frame) {
-                const LiveFrameTag tag = handler.deliveredFrameTag();
-                if (!tag.recordingOnly && view.isRecording())
-                    ++pictures;
-                view.updateFrame(frame, handler.getFrameWidth(), handler.getFrameHeight(), tag);
-            },
-            Qt::DirectConnection);
-        // At the device's own size and the rate set above (a size asked for
-        // asks the device for 60 a second).
-        handler.initCamera(0);
-        handler.startTracking();
-        // The first frames, and the rate shown that a recording takes.
-        QDeadlineTimer warm(2000);
-        while (!warm.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        view.setStopDelay(0);
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            if (!view.initializeVideo(folder().path() + QStringLiteral("/L"), w, h)) {
-                failed = true;
-                break;
-            }
-            BrelvantaVideoWrite *writer = view.videoRecorder();
-            // The display's ticks wake this thread at least every 15 ms.
-            int seen = 0;
-            QDeadlineTimer since(stallMs);
-            while (writer->framesWritten() < count && !writer->hasFailed() && moving(*writer, seen, since))
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            if (writer->framesWritten() < count && !writer->hasFailed())
-                stall = stalled(*writer, count);
-            const int frames = writer->framesWritten();
-            const double busySeconds = double(writer->busyMicroseconds()) / 1e6;
-            const QString file = writer->filePath();
-            failed = writer->hasFailed();
-            view.toggleRecording();
-            QPointer<BrelvantaVideoWrite> closing(writer);
-            QDeadlineTimer finishing(finishMs);
-            while (closing && !finishing.hasExpired())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            if (closing) {
-                // Its thread does not end: the view's end would wait for it.
-                std::fprintf(stderr, "RecorderBesideLiveView/%d/%d: the file was not finished within %d s%s%s\n", w, h,
-                             finishMs / 1000, stall.empty() ? "" : " after ", stall.c_str());
-                std::fflush(stderr);
-                std::_Exit(1);
-            }
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            QFile::remove(file);
-            if (failed || !stall.empty())
-                break;
-            written += frames;
-            busy += busySeconds;
-        }
-        handler.stopCameraThread();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    CaptureKit::resetInstance();
-    if (!stall.empty()) {
-        state.SkipWithError(stall.c_str());
-        return;
-    }
-    if (failed || written == 0) {
-        state.SkipWithError("the recording failed");
-        return;
-    }
-    const double fps = double(written) / seconds;
-    state.counters["fps"] = fps;
-    state.counters["busy_fps"] = double(written) / busy;
-    state.counters["camera_fps"] = cameraFps;
-    state.counters["kept"] = fps / cameraFps;
-    state.counters["pictures_fps"] = double(pictures) / seconds;
-    if (bare != bareFps().end())
-        state.counters["of_bare"] = double(written) / busy / bare->second;
+    return {writer.framesWritten(), double(writer.busyMicroseconds()) / 1e6, 0, {}};
 }
 
 // The video libraries alone, at the recorder's settings: frames of the
@@ -436,58 +310,267 @@ private:
     SwsContext *scaler = nullptr;
 };
 
-void BareEncoder(benchmark::State &state)
+// One bare recording of count frames: each frame when the camera gives it,
+// or at once after a write that took longer than its period.
+Recorded bareOnce(int width, int height, int count)
 {
-    const int w = int(state.range(0)), h = int(state.range(1));
-    const int count = framesPerFile(w, h);
-    const Frames &frames = framesOf(w, h);
-    const std::string path = QFile::encodeName(folder().path() + QStringLiteral("/bare.avi")).toStdString();
+    using Clock = std::chrono::steady_clock;
+    const Frames &frames = framesOf(width, height);
+    const QString file = folder().path() + QStringLiteral("/bare.avi");
     // The rate the recorder's file takes at this width from a camera at 30.
-    const int rate = BrelvantaVideoWrite::adjustedFrameRate(w, 30);
-    double seconds = 0;
-    qint64 written = 0;
-    double busy = 0;
-    for (auto _ : state) {
-        using Clock = std::chrono::steady_clock;
+    const int rate = BrelvantaVideoWrite::adjustedFrameRate(width, cameraFps);
+    Recorded recorded;
+    {
         const auto start = Clock::now();
         BareLibav encoder;
-        bool ok = encoder.open(path, w, h, rate);
-        // Each frame when the camera gives it, or at once after a write
-        // that took longer than its period.
+        bool ok = encoder.open(QFile::encodeName(file).toStdString(), width, height, rate);
         auto due = Clock::now();
         for (int i = 0; ok && i < count; ++i) {
             std::this_thread::sleep_until(due);
             const auto writing = Clock::now();
             ok = encoder.write(frames.camera[i % 2].get(), i);
-            busy += std::chrono::duration<double>(Clock::now() - writing).count();
+            recorded.busySeconds += std::chrono::duration<double>(Clock::now() - writing).count();
             due = std::max(due + cameraPeriod, Clock::now());
         }
-        ok = ok && encoder.finish();
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
-        if (!ok) {
+        if (ok && encoder.finish())
+            recorded.frames = count;
+        recorded.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    QFile::remove(file);
+    return recorded;
+}
+
+// The bare rounds beside a case's recordings, summed over its iterations.
+struct BareRounds
+{
+    qint64 frames = 0;
+    double busySeconds = 0;
+
+    // False when the encoder failed.
+    bool run(int width, int height, int count)
+    {
+        const Recorded bare = bareOnce(width, height, count);
+        frames += bare.frames;
+        busySeconds += bare.busySeconds;
+        return bare.frames > 0;
+    }
+
+    void report(benchmark::State &state, qint64 written, double busy) const
+    {
+        const double bareBusyFps = double(frames) / busySeconds;
+        state.counters["bare_busy_fps"] = bareBusyFps;
+        state.counters["of_bare"] = double(written) / busy / bareBusyFps;
+    }
+};
+
+void Recorder(benchmark::State &state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const int count = framesPerFile(w, h);
+    framesOf(w, h);
+    BareRounds bare;
+    double seconds = 0, busy = 0;
+    qint64 written = 0;
+    int iteration = 0;
+    for (auto _ : state) {
+        const bool bareFirst = iteration++ % 2 == 0;
+        if (bareFirst && !bare.run(w, h, count)) {
             state.SkipWithError("the bare encoder failed");
             return;
         }
-        written += count;
+        const auto start = std::chrono::steady_clock::now();
+        const Recorded recorded = recordOnce(w, h, count);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        seconds += took;
+        if (!recorded.stall.empty()) {
+            state.SkipWithError(recorded.stall.c_str());
+            return;
+        }
+        if (recorded.frames == 0) {
+            state.SkipWithError("the recording failed");
+            return;
+        }
+        if (!bareFirst && !bare.run(w, h, count)) {
+            state.SkipWithError("the bare encoder failed");
+            return;
+        }
+        written += recorded.frames;
+        busy += recorded.busySeconds;
     }
-    QFile::remove(QFile::decodeName(path.c_str()));
     state.counters["fps"] = double(written) / seconds;
     state.counters["busy_fps"] = double(written) / busy;
-    bareFps()[{w, h}] = double(written) / busy;
+    bare.report(state, written, busy);
+}
+
+struct Beside
+{
+    Recorded recorded;
+    double seconds = 0;
+    int pictures = 0;
+    bool failed = false;
+};
+
+// One recording as the program makes it: the simulated camera and the live
+// view started, 2 s of live view, count frames recorded through the view,
+// the file finished, the camera and the view ended.
+Beside besideOnce(int w, int h, int count)
+{
+    qputenv("BRELVANTA_SIMULATED_DEVICES", QStringLiteral("Scope=%1x%2").arg(w).arg(h).toUtf8());
+    CaptureKit::resetInstance();
+    CaptureKit::instance().setIdealFramerate(0, cameraFps);
+    Beside beside;
+    std::atomic<int> pictures{0};
+    {
+        SceneData data;
+        BrelvantaLiveScene scene(nullptr, &data);
+        BrelvantaVideoView view(&scene);
+        view.resize(1280, 720);
+        view.show();
+        const double fit = std::min(1280.0 / w, 720.0 / h);
+        view.scale(fit, fit);
+        BrelvantaVideoHandler handler;
+        QObject::connect(&view, &BrelvantaVideoView::liveReductionChanged, &handler,
+                         &BrelvantaVideoHandler::setLiveReduction);
+        handler.setLiveReduction(view.liveReduction());
+        QObject::connect(&view, &BrelvantaVideoView::cameraFramesWanted, &handler,
+                         &BrelvantaVideoHandler::setCameraFramesKept);
+        QObject::connect(
+            &handler, &BrelvantaVideoHandler::updateVideoSignal, &view,
+            [&view, &handler, &pictures](uchar *frame) {
+                const LiveFrameTag tag = handler.deliveredFrameTag();
+                if (!tag.recordingOnly && view.isRecording())
+                    ++pictures;
+                view.updateFrame(frame, handler.getFrameWidth(), handler.getFrameHeight(), tag);
+            },
+            Qt::DirectConnection);
+        // At the device's own size and the rate set above (a size asked for
+        // asks the device for 60 a second).
+        handler.initCamera(0);
+        handler.startTracking();
+        // The first frames, and the rate shown that a recording takes.
+        QDeadlineTimer warm(2000);
+        while (!warm.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        view.setStopDelay(0);
+        const auto start = std::chrono::steady_clock::now();
+        if (view.initializeVideo(folder().path() + QStringLiteral("/L"), w, h)) {
+            BrelvantaVideoWrite *writer = view.videoRecorder();
+            // The display's ticks wake this thread at least every 15 ms.
+            int seen = 0;
+            QDeadlineTimer since(stallMs);
+            while (writer->framesWritten() < count && !writer->hasFailed() && moving(*writer, seen, since))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (writer->framesWritten() < count && !writer->hasFailed())
+                beside.recorded.stall = stalled(*writer, count);
+            beside.recorded.frames = writer->framesWritten();
+            beside.recorded.busySeconds = double(writer->busyMicroseconds()) / 1e6;
+            const QString file = writer->filePath();
+            beside.failed = writer->hasFailed();
+            view.toggleRecording();
+            QPointer<BrelvantaVideoWrite> closing(writer);
+            QDeadlineTimer finishing(finishMs);
+            while (closing && !finishing.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            if (closing) {
+                // Its thread does not end: the view's end would wait for it.
+                std::fprintf(stderr, "RecorderBesideLiveView/%d/%d: the file was not finished within %d s%s%s\n", w, h,
+                             finishMs / 1000, beside.recorded.stall.empty() ? "" : " after ",
+                             beside.recorded.stall.c_str());
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+            beside.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            QFile::remove(file);
+        } else {
+            beside.failed = true;
+        }
+        handler.stopCameraThread();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CaptureKit::resetInstance();
+    beside.pictures = pictures;
+    return beside;
+}
+
+void RecorderBesideLiveView(benchmark::State &state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const int count = framesPerFile(w, h);
+    BareRounds bare;
+    double seconds = 0, busy = 0;
+    int pictures = 0;
+    qint64 written = 0;
+    int iteration = 0;
+    for (auto _ : state) {
+        const bool bareFirst = iteration++ % 2 == 0;
+        if (bareFirst && !bare.run(w, h, count)) {
+            state.SkipWithError("the bare encoder failed");
+            return;
+        }
+        const Beside beside = besideOnce(w, h, count);
+        state.SetIterationTime(beside.seconds);
+        if (!beside.recorded.stall.empty()) {
+            state.SkipWithError(beside.recorded.stall.c_str());
+            return;
+        }
+        if (beside.failed || beside.recorded.frames == 0) {
+            state.SkipWithError("the recording failed");
+            return;
+        }
+        if (!bareFirst && !bare.run(w, h, count)) {
+            state.SkipWithError("the bare encoder failed");
+            return;
+        }
+        seconds += beside.seconds;
+        written += beside.recorded.frames;
+        busy += beside.recorded.busySeconds;
+        pictures += beside.pictures;
+    }
+    const double fps = double(written) / seconds;
+    state.counters["fps"] = fps;
+    state.counters["busy_fps"] = double(written) / busy;
+    state.counters["camera_fps"] = cameraFps;
+    state.counters["kept"] = fps / cameraFps;
+    state.counters["pictures_fps"] = double(pictures) / seconds;
+    bare.report(state, written, busy);
+}
+
+void BareEncoder(benchmark::State &state)
+{
+    const int w = int(state.range(0)), h = int(state.range(1));
+    const int count = framesPerFile(w, h);
+    framesOf(w, h);
+    double seconds = 0, busy = 0;
+    qint64 written = 0;
+    for (auto _ : state) {
+        const Recorded bare = bareOnce(w, h, count);
+        if (bare.frames == 0) {
+            state.SkipWithError("the bare encoder failed");
+            return;
+        }
+        seconds += bare.seconds;
+        written += bare.frames;
+        busy += bare.busySeconds;
+    }
+    state.counters["fps"] = double(written) / seconds;
+    state.counters["busy_fps"] = double(written) / busy;
 }
 
 } // namespace
 
-// Size by size, the bare encoder first: the recorder's ratio is to it.
+// Size by size. The recorder's cases time their recordings alone; their bare
+// rounds and the live view's start are not in the time. An even count of
+// iterations puts as many bare rounds before a recording as after one.
 BENCHMARK(BareEncoder)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(Recorder)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(RecorderBesideLiveView)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(Recorder)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
+BENCHMARK(RecorderBesideLiveView)->Args({1920, 1080})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 BENCHMARK(BareEncoder)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(Recorder)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(RecorderBesideLiveView)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(Recorder)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
+BENCHMARK(RecorderBesideLiveView)->Args({4000, 3000})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 BENCHMARK(BareEncoder)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(Recorder)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-BENCHMARK(RecorderBesideLiveView)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(Recorder)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
+BENCHMARK(RecorderBesideLiveView)->Args({8000, 8000})->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 
 int main(int argc, char **argv)
 {

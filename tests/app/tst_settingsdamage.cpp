@@ -260,25 +260,26 @@ private:
     int m_errorOutput;
 };
 
-// A row for each kind of file. The files longest to damage byte by byte
-// take several rows, each the bytes at every n-th place, so that a parallel
-// run spreads them.
+// Each kind of file, and in how many rows its bytes are damaged: the files
+// longest to damage byte by byte take several rows, each the bytes at every
+// n-th place, so that a parallel run spreads them.
+const struct
+{
+    const char *name;
+    Kind kind;
+    int shares;
+} kinds[] = {{"report templates", Templates, 3},
+             {"main settings with magnifications", Main, 2},
+             {"camera head presets", Presets, 1},
+             {"magnification corrections", Corrections, 1},
+             {"camera values", CameraValues, 1},
+             {"graticule hand-off", GraticuleHandOff, 1}};
+
 void kindsInShares()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("share");
     QTest::addColumn<int>("shares");
-    const struct
-    {
-        const char *name;
-        Kind kind;
-        int shares;
-    } kinds[] = {{"report templates", Templates, 3},
-                 {"main settings with magnifications", Main, 2},
-                 {"camera head presets", Presets, 1},
-                 {"magnification corrections", Corrections, 1},
-                 {"camera values", CameraValues, 1},
-                 {"graticule hand-off", GraticuleHandOff, 1}};
     for (const auto &k : kinds) {
         for (int share = 0; share < k.shares; ++share) {
             const QByteArray name =
@@ -567,12 +568,8 @@ private slots:
     void aFileNotReadWholeIsKept_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("report templates") << int(Templates);
-        QTest::newRow("main settings with magnifications") << int(Main);
-        QTest::newRow("camera head presets") << int(Presets);
-        QTest::newRow("magnification corrections") << int(Corrections);
-        QTest::newRow("camera values") << int(CameraValues);
-        QTest::newRow("graticule hand-off") << int(GraticuleHandOff);
+        for (const auto &k : kinds)
+            QTest::newRow(k.name) << int(k.kind);
     }
 
     void aFileNotReadWholeIsKept()

@@ -260,6 +260,36 @@ private:
     int m_errorOutput;
 };
 
+// Each kind of file, and in how many rows its bytes are damaged: the files
+// longest to damage byte by byte take several rows, each the bytes at every
+// n-th place, so that a parallel run spreads them.
+const struct
+{
+    const char *name;
+    Kind kind;
+    int shares;
+} kinds[] = {{"report templates", Templates, 3},
+             {"main settings with magnifications", Main, 2},
+             {"camera head presets", Presets, 1},
+             {"magnification corrections", Corrections, 1},
+             {"camera values", CameraValues, 1},
+             {"graticule hand-off", GraticuleHandOff, 1}};
+
+void kindsInShares()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("share");
+    QTest::addColumn<int>("shares");
+    for (const auto &k : kinds) {
+        for (int share = 0; share < k.shares; ++share) {
+            const QByteArray name =
+                k.shares == 1 ? QByteArray(k.name) : QByteArray(k.name) + ", bytes " + QByteArray::number(share + 1)
+                                                         + " of " + QByteArray::number(k.shares);
+            QTest::newRow(name.constData()) << int(k.kind) << share << k.shares;
+        }
+    }
+}
+
 } // namespace
 
 class TestSettingsDamage : public QObject
@@ -286,20 +316,13 @@ private slots:
     // program's fits alone; whatever it loses is told, as is every damage
     // Qt itself refuses; the file as it was is kept beside it; and a
     // damaged main file still has its language.
-    void everyByteDamaged_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("report templates") << int(Templates);
-        QTest::newRow("main settings with magnifications") << int(Main);
-        QTest::newRow("camera head presets") << int(Presets);
-        QTest::newRow("magnification corrections") << int(Corrections);
-        QTest::newRow("camera values") << int(CameraValues);
-        QTest::newRow("graticule hand-off") << int(GraticuleHandOff);
-    }
+    void everyByteDamaged_data() { kindsInShares(); }
 
     void everyByteDamaged()
     {
         QFETCH(int, kind);
+        QFETCH(int, share);
+        QFETCH(int, shares);
         TestEnvironment env;
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
@@ -344,6 +367,8 @@ private slots:
         for (int k = 0; k < lines.size(); ++k) {
             const bool header = sound.at(lines[k].first) == '[';
             for (int at = lines[k].first; at <= lines[k].second; ++at) {
+                if (at % shares != share)
+                    continue;
                 for (const char byte : damages) {
                     if (sound.at(at) == byte)
                         continue;
@@ -429,11 +454,13 @@ private slots:
     // written, headers included; whatever reads its default is named in
     // what is told (or its line is); the mended text is one Qt reads whole
     // and has nothing more to mend. On the mending itself, beside Qt's reader.
-    void everyByteInsertedOrTakenOut_data() { everyByteDamaged_data(); }
+    void everyByteInsertedOrTakenOut_data() { kindsInShares(); }
 
     void everyByteInsertedOrTakenOut()
     {
         QFETCH(int, kind);
+        QFETCH(int, share);
+        QFETCH(int, shares);
         TestEnvironment env;
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
@@ -511,6 +538,8 @@ private slots:
             const auto [first, last] = sound.lines.at(k);
             const int lastPlace = k + 1 == sound.lines.size() ? bytes.size() : last;
             for (int at = first; at <= lastPlace; ++at) {
+                if (at % shares != share)
+                    continue;
                 const QString place = QStringLiteral("%1, line %2, byte %3").arg(QTest::currentDataTag()).arg(k + 1).arg(at);
                 const bool header = bytes.at(first) == '[' && at < last;
                 if (at < bytes.size())
@@ -536,7 +565,12 @@ private slots:
     // taken as empty, and the next write kept only what it wrote; the main
     // file started the program as on a first run. It is told, the program
     // asks nothing, and no write replaces it.
-    void aFileNotReadWholeIsKept_data() { everyByteDamaged_data(); }
+    void aFileNotReadWholeIsKept_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (const auto &k : kinds)
+            QTest::newRow(k.name) << int(k.kind);
+    }
 
     void aFileNotReadWholeIsKept()
     {

@@ -205,16 +205,22 @@ private slots:
         std::uint32_t last = 0;
         std::vector<std::uint8_t> upright(size_t(w) * h * 3), expected(upright.size());
         for (const int flags : asked) {
-            QVERIFY(waitForNewFrame(kit, 0));
             FrameTransform steps;
             steps.swapRedBlue = flags & 1;
             steps.turnRows = flags & 2;
-            const unsigned char *frame = kit.pixels(0, steps.swapRedBlue, steps.turnRows);
-            QVERIFY(frame);
             FrameTransform toUpright;
             toUpright.turnRows = !steps.turnRows;
-            toUpright.apply(frame, upright.data(), w, h);
-            const std::uint32_t count = CaptureTestPattern::readCounter(upright.data(), w, h);
+            // A frame that arrives between the question and the pixels is
+            // handed out at once, and the next question tells of it again.
+            const unsigned char *frame = nullptr;
+            std::uint32_t count = last;
+            for (int asks = 0; asks < 2 && count == last; ++asks) {
+                QVERIFY(waitForNewFrame(kit, 0));
+                frame = kit.pixels(0, steps.swapRedBlue, steps.turnRows);
+                QVERIFY(frame);
+                toUpright.apply(frame, upright.data(), w, h);
+                count = CaptureTestPattern::readCounter(upright.data(), w, h);
+            }
             QVERIFY2(count > last, qPrintable(QStringLiteral("%1 after %2").arg(count).arg(last)));
             last = count;
             std::vector<std::uint8_t> device = CaptureTestPattern::deviceFrame(w, h);

@@ -54,6 +54,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -511,10 +512,8 @@ private slots:
             w.cameraHeadTiming = HeadSimulator::patientTiming();
         }));
         MainWindowCameraControls &w = *m_window;
-        // The head is looked for in the focus-stacking mode.
         w.toolPanel->focusStackingButton->show();
-        QTest::mouseClick(w.toolPanel->focusStackingButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(w.cameraHeadPresent, 10000);
+        QVERIFY(headFound(w));
         const QList<QAction *> entries = w.magnificationGroup->actions();
         const auto low = std::find_if(entries.cbegin(), entries.cend(),
                                       [](const QAction *entry) { return entry->text().contains(QLatin1String("Low")); });
@@ -603,6 +602,22 @@ private slots:
         QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
     }
 
+    // Looks for the head in the focus-stacking mode, and waits for its own
+    // reports on connect, which would otherwise come among the reports under
+    // test: its values as read, and read once more a moment later (on a busy
+    // machine, after the test's own report). When the second reading
+    // overtakes the first, only the second is reported.
+    bool headFound(MainWindowCameraControls &w)
+    {
+        QTest::mouseClick(w.toolPanel->focusStackingButton, Qt::LeftButton);
+        if (!w.cameraControls)
+            return false;
+        QSignalSpy reports(w.cameraControls, &CameraControls::setAutoCalibration);
+        if (!QTest::qWaitFor([&] { return reports.count() >= 2; }, 10000) && reports.isEmpty())
+            return false;
+        return w.cameraHeadPresent && w.magFactorValue > 0;
+    }
+
     // A frozen frame holding a line not yet saved, measured in Low, with a
     // head that reports its magnifications; false when it could not be made.
     bool frozenLineWithAHead()
@@ -617,9 +632,7 @@ private slots:
             return false;
         MainWindowCameraControls &w = *m_window;
         w.toolPanel->focusStackingButton->show();
-        QTest::mouseClick(w.toolPanel->focusStackingButton, Qt::LeftButton);
-        // The head's own report on connect, which would otherwise come among the reports under test.
-        if (!QTest::qWaitFor([&w] { return w.cameraHeadPresent && w.magFactorValue > 0; }, 10000))
+        if (!headFound(w))
             return false;
         const QList<QAction *> entries = w.magnificationGroup->actions();
         const auto low = std::find_if(entries.cbegin(), entries.cend(),
@@ -1076,13 +1089,15 @@ private slots:
         FocusStackingWidget *panel = nullptr;
         if (stacking) {
             w.toolPanel->focusStackingButton->show();
-            QTest::mouseClick(w.toolPanel->focusStackingButton, Qt::LeftButton);
+            if (row.head) {
+                QVERIFY(headFound(w));
+            } else {
+                QTest::mouseClick(w.toolPanel->focusStackingButton, Qt::LeftButton);
+                QVERIFY(w.focusStackingWidget);
+                QTRY_VERIFY_WITH_TIMEOUT(!w.focusStackingWidget->messageLabel->text().isEmpty(), 20000);
+            }
             panel = w.focusStackingWidget.data();
             QVERIFY(panel);
-            if (row.head)
-                QTRY_VERIFY_WITH_TIMEOUT(w.cameraHeadPresent, 10000);
-            else
-                QTRY_VERIFY_WITH_TIMEOUT(!panel->messageLabel->text().isEmpty(), 20000);
             QVERIFY(clickThumbnail(QStringLiteral("fixB.png")));
             QTRY_COMPARE(w.currentPicturePath, b);
         }

@@ -3,6 +3,7 @@
 #include "capture/CaptureLog.h"
 #include "formats/AviFile.h"
 #include "platform/BackgroundJobs.h"
+#include "platform/FileSaver.h"
 #include "platform/OpenCvIo.h"
 #include "platform/SettingsFile.h"
 
@@ -14,7 +15,6 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QCoreApplication>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -46,13 +46,6 @@ qint64 steadyMs()
         .count();
 }
 
-// Bytes free on the file's disk; -1 when the disk does not say.
-qint64 diskSpace(const QString &path)
-{
-    QStorageInfo disk(QFileInfo(path).absolutePath());
-    disk.refresh();
-    return disk.isValid() ? disk.bytesAvailable() : -1;
-}
 
 QString megabytes(qint64 bytes)
 {
@@ -65,7 +58,7 @@ BrelvantaVideoWrite::BrelvantaVideoWrite()
     : QObject(nullptr)
     , clock(steadyMs)
     , writeCheck([this](const QString &file, qint64 needed, QString *reason) { return roomLeft(file, needed, reason); })
-    , freeSpace(diskSpace)
+    , freeSpace(FileSaver::freeBytesBeside)
 {
 }
 

@@ -436,12 +436,20 @@ bool FileSaver::save(const QString &path, const QByteArray &bytes, QString *reas
     return false;
 }
 
-QString FileSaver::shortFileReason(const QString &path)
+qint64 FileSaver::freeBytesBeside(const QString &path)
 {
     struct statvfs disk {};
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::statvfs(folder.constData(), &disk) != 0)
+        return -1;
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize);
+}
+
+QString FileSaver::shortFileReason(const QString &path)
+{
     // A few blocks may be left over that the last write could not use.
-    if (::statvfs(folder.constData(), &disk) == 0 && qint64(disk.f_bavail) * qint64(disk.f_frsize) < 256 * 1024)
+    const qint64 free = freeBytesBeside(path);
+    if (free >= 0 && free < 256 * 1024)
         return FileErrorText::forErrno(ENOSPC);
     return tr("the file could not be written whole.");
 }

@@ -100,6 +100,11 @@ public:
     // The whole file at once; false with reason() in *reason.
     static bool save(const QString &path, const QByteArray &bytes, QString *reason);
 
+    // Bytes free to an unprivileged writer on the disk of the folder that
+    // holds path; -1 when the disk does not say. One system call, cheap
+    // enough for every frame of a recording.
+    static qint64 freeBytesBeside(const QString &path);
+
     // Why a library's file came out short when the library cannot say: a
     // disk with no room left is named, anything else is told as incomplete.
     static QString shortFileReason(const QString &path);

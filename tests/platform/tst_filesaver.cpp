@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
@@ -519,6 +520,26 @@ private slots:
                  (QStringList{QStringLiteral("filler"), QStringLiteral("picture.png")}));
         QVERIFY(FileSaver::save(path, pattern(4000), &reason));
         QCOMPARE(readFile(path), pattern(4000));
+    }
+
+    // The room a recording checks before each frame is the disk's own, as
+    // Qt's storage reader sees it, as the disk fills; a folder that is not
+    // there says nothing.
+    void freeBytesAsTheDiskSays()
+    {
+        QTemporaryDir dir;
+        SmallDisk disk(dir.path());
+        if (!disk.isMounted())
+            QSKIP("mounting a small tmpfs needs root");
+        const QString path = dir.filePath(QStringLiteral("V.avi"));
+        for (const int filled : {0, 20, 50}) {
+            writeFile(path, QByteArray(filled * 1024, 'v'));
+            QStorageInfo qt(dir.path());
+            qt.refresh();
+            QCOMPARE(FileSaver::freeBytesBeside(path), qt.bytesAvailable());
+        }
+        QVERIFY(FileSaver::freeBytesBeside(path) < 16 * 1024);
+        QCOMPARE(FileSaver::freeBytesBeside(dir.filePath(QStringLiteral("gone/V.avi"))), qint64(-1));
     }
 
     // A writer that cannot make the bytes is told in its own words; one

@@ -211,6 +211,11 @@ private slots:
                 return false;
             }
         };
+        // The camera held by the test is no stalled camera to the program: on
+        // a slow machine its notice would be painted among the paints counted.
+        BrelvantaFrameGrabber::Timings patient;
+        patient.stallMs = 10 * 60 * 1000;
+        grabber()->setTimings(patient);
         auto &kit = dynamic_cast<SimulatedCaptureKit &>(CaptureKit::instance());
         kit.setStalled(0, true);
         QTRY_VERIFY_WITH_TIMEOUT(kit.isHanging(0), timeout);

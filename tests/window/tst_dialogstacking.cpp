@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -76,13 +77,13 @@ class TestDialogStacking : public QObject
     Q_OBJECT
 
 public:
-    explicit TestDialogStacking(const WindowManagerDisplay &display)
+    explicit TestDialogStacking(const WindowManagerDisplay *display)
         : m_display(display)
     {
     }
 
 private:
-    const WindowManagerDisplay &m_display;
+    const WindowManagerDisplay *m_display;
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakePrompt> m_prompt;
     std::unique_ptr<SimulatedCaptureScope> m_devices;
@@ -105,8 +106,8 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!m_display.available())
-            QSKIP(qPrintable(m_display.missing()));
+        if (!m_display || !m_display->available())
+            QSKIP(qPrintable(m_display ? m_display->missing() : QStringLiteral("no display")));
         initBrelvantaResources();
     }
 
@@ -311,10 +312,15 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    // Listing the tests' names ends in exit(), past main's destructors: no
+    // display is started for it, else its server would be left running.
+    const bool listing = std::any_of(argv + 1, argv + argc, [](const char *arg) {
+        return qstrcmp(arg, "-datatags") == 0 || qstrcmp(arg, "-functions") == 0;
+    });
     // Before the application, which it points at its display.
-    const WindowManagerDisplay display;
+    const auto display = listing ? nullptr : std::make_unique<const WindowManagerDisplay>();
     QApplication app(argc, argv);
-    TestDialogStacking test(display);
+    TestDialogStacking test(display.get());
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -46,7 +46,6 @@ qint64 steadyMs()
         .count();
 }
 
-
 QString megabytes(qint64 bytes)
 {
     return QString::number(double(bytes) / (1024 * 1024), 'f', 1);

@@ -363,6 +363,32 @@ struct BareRounds
     }
 };
 
+// Runs a case's iterations, each recording with a bare round of its size
+// beside it: bare first in even iterations, last in odd ones. record() takes
+// one recording and returns why it failed, or nothing. False once one failed.
+template <typename Record>
+bool withBareRounds(benchmark::State &state, BareRounds &bare, int w, int h, int count, Record record)
+{
+    int iteration = 0;
+    for (auto _ : state) {
+        const bool bareFirst = iteration++ % 2 == 0;
+        if (bareFirst && !bare.run(w, h, count)) {
+            state.SkipWithError("the bare encoder failed");
+            return false;
+        }
+        const std::string failed = record();
+        if (!failed.empty()) {
+            state.SkipWithError(failed.c_str());
+            return false;
+        }
+        if (!bareFirst && !bare.run(w, h, count)) {
+            state.SkipWithError("the bare encoder failed");
+            return false;
+        }
+    }
+    return true;
+}
+
 void Recorder(benchmark::State &state)
 {
     const int w = int(state.range(0)), h = int(state.range(1));
@@ -371,33 +397,22 @@ void Recorder(benchmark::State &state)
     BareRounds bare;
     double seconds = 0, busy = 0;
     qint64 written = 0;
-    int iteration = 0;
-    for (auto _ : state) {
-        const bool bareFirst = iteration++ % 2 == 0;
-        if (bareFirst && !bare.run(w, h, count)) {
-            state.SkipWithError("the bare encoder failed");
-            return;
-        }
+    const bool done = withBareRounds(state, bare, w, h, count, [&]() -> std::string {
         const auto start = std::chrono::steady_clock::now();
         const Recorded recorded = recordOnce(w, h, count);
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(took);
+        if (!recorded.stall.empty())
+            return recorded.stall;
+        if (recorded.frames == 0)
+            return "the recording failed";
         seconds += took;
-        if (!recorded.stall.empty()) {
-            state.SkipWithError(recorded.stall.c_str());
-            return;
-        }
-        if (recorded.frames == 0) {
-            state.SkipWithError("the recording failed");
-            return;
-        }
-        if (!bareFirst && !bare.run(w, h, count)) {
-            state.SkipWithError("the bare encoder failed");
-            return;
-        }
         written += recorded.frames;
         busy += recorded.busySeconds;
-    }
+        return {};
+    });
+    if (!done)
+        return;
     state.counters["fps"] = double(written) / seconds;
     state.counters["busy_fps"] = double(written) / busy;
     bare.report(state, written, busy);
@@ -501,32 +516,21 @@ void RecorderBesideLiveView(benchmark::State &state)
     double seconds = 0, busy = 0;
     int pictures = 0;
     qint64 written = 0;
-    int iteration = 0;
-    for (auto _ : state) {
-        const bool bareFirst = iteration++ % 2 == 0;
-        if (bareFirst && !bare.run(w, h, count)) {
-            state.SkipWithError("the bare encoder failed");
-            return;
-        }
+    const bool done = withBareRounds(state, bare, w, h, count, [&]() -> std::string {
         const Beside beside = besideOnce(w, h, count);
         state.SetIterationTime(beside.seconds);
-        if (!beside.recorded.stall.empty()) {
-            state.SkipWithError(beside.recorded.stall.c_str());
-            return;
-        }
-        if (beside.failed || beside.recorded.frames == 0) {
-            state.SkipWithError("the recording failed");
-            return;
-        }
-        if (!bareFirst && !bare.run(w, h, count)) {
-            state.SkipWithError("the bare encoder failed");
-            return;
-        }
+        if (!beside.recorded.stall.empty())
+            return beside.recorded.stall;
+        if (beside.failed || beside.recorded.frames == 0)
+            return "the recording failed";
         seconds += beside.seconds;
         written += beside.recorded.frames;
         busy += beside.recorded.busySeconds;
         pictures += beside.pictures;
-    }
+        return {};
+    });
+    if (!done)
+        return;
     const double fps = double(written) / seconds;
     state.counters["fps"] = fps;
     state.counters["busy_fps"] = double(written) / busy;

@@ -30,8 +30,10 @@ namespace {
 QByteArray pattern(qint64 size)
 {
     QByteArray data(int(size), Qt::Uninitialized);
+    // Through the pointer: a checked write a byte is most of a large copy's test.
+    char *bytes = data.data();
     for (int i = 0; i < data.size(); ++i)
-        data[i] = char((i * 131 + i / 977) & 0xff);
+        bytes[i] = char((i * 131 + i / 977) & 0xff);
     return data;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/BackgroundJobs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -184,9 +185,17 @@ QStringList ThreadAudit::unexplained()
 
 void ThreadAudit::start()
 {
-    m_timer.setInterval(5);
-    connect(&m_timer, &QTimer::timeout, this, &ThreadAudit::look, Qt::UniqueConnection);
-    m_timer.start();
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &ThreadAudit::lookThenPause, Qt::UniqueConnection);
+    m_timer.start(5);
+}
+
+void ThreadAudit::lookThenPause()
+{
+    QElapsedTimer took;
+    took.start();
+    look();
+    m_timer.start(int(std::max<qint64>(5, 3 * took.elapsed())));
 }
 
 void ThreadAudit::stop()

@@ -39,8 +39,11 @@ public:
     // just left it is free in a moment.
     static QStringList lastingUnexplained();
 
-    // Looks every few milliseconds while running (on this thread's event
-    // loop) and at look(), and notes what lastingUnexplained() gives.
+    // Looks while running (on this thread's event loop) and at look(), and
+    // notes what lastingUnexplained() gives. Between looks it pauses three
+    // times as long as the last one took: on a starved machine a look takes
+    // tens of milliseconds, and looks every few would leave the window's
+    // thread, whose work is looked at, next to no time of its own.
     void start();
     void stop();
     void look();
@@ -49,6 +52,8 @@ public:
     QStringList jobsSeen() const { return m_jobs; }
 
 private:
+    void lookThenPause();
+
     QTimer m_timer;
     QStringList m_found;
     QStringList m_jobs;

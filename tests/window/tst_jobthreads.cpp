@@ -46,9 +46,20 @@ struct Gate
 // A way of starting a thread: started holding at the gate; what lets it end.
 using Starting = std::function<std::function<void()>(Gate &)>;
 
+// What a command of the window works with.
+struct AtWork
+{
+    TestEnvironment &env;
+    FakePrompt &prompt;
+    MainWindowCameraControls &window;
+    ThreadAudit &audit;
+};
+using Command = std::function<void(AtWork &)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Starting)
+Q_DECLARE_METATYPE(Command)
 
 // Every thread the program has at work is a job it registered, or one that
 // Qt or a library makes for itself, named in the audit's list.
@@ -174,9 +185,88 @@ private slots:
             QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
-    // The window's commands that start work, each looked at while it runs.
+    // The window's commands that start work, each looked at while it runs,
+    // with the jobs that must be seen at work meanwhile.
+    void everyThreadAtWorkIsAJob_data()
+    {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QStringList>("jobs");
+        QTest::newRow("Ctrl+S, saved beside the window") << Command([](AtWork &at) {
+            QTest::keyClick(&at.window, Qt::Key_S, Qt::ControlModifier);
+            QTRY_VERIFY(at.window.runningSaves().isEmpty());
+            at.audit.look();
+        }) << QStringList{QStringLiteral("thumbnails")};
+        QTest::newRow("a capture, saved beside the window") << Command([](AtWork &at) {
+            QTest::mouseClick(at.window.captureBar->captureImageButton, Qt::LeftButton);
+            QTRY_VERIFY(at.window.runningSaves().isEmpty());
+            at.audit.look();
+        }) << QStringList{QStringLiteral("thumbnails")};
+        QTest::newRow("a picture opened, read beside the window") << Command([](AtWork &at) {
+            const QString picture = at.env.home() + QStringLiteral("/large.png");
+            QImage large(3000, 2000, QImage::Format_RGB32);
+            large.fill(Qt::darkCyan);
+            QVERIFY(large.save(picture));
+            at.prompt.files.enqueue(picture);
+            QTest::keyClick(&at.window, Qt::Key_O, Qt::ControlModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(!at.window.pictureLoading, 30000);
+            at.audit.look();
+        }) << QStringList{QStringLiteral("picture read")};
+        QTest::newRow("a video copied, looked at from the copy's own thread too") << Command([](AtWork &at) {
+            QFile video(at.window.currentFolder + QStringLiteral("V31052017_142305.avi"));
+            QVERIFY(video.open(QIODevice::WriteOnly));
+            video.write(QByteArray(3 << 20, 'v'));
+            video.close();
+            QStringList fromTheCopy;
+            int copyLooks = 0;
+            QMutex fromTheCopyLock;
+            BrelvantaCopierWorker::setChunkHook([&] {
+                const QStringList found = ThreadAudit::lastingUnexplained();
+                QMutexLocker locked(&fromTheCopyLock);
+                fromTheCopy << found;
+                ++copyLooks;
+            });
+            const auto unhook = qScopeGuard([] { BrelvantaCopierWorker::setChunkHook({}); });
+            at.prompt.files.enqueue(at.env.home() + QStringLiteral("/copy.avi"));
+            emit at.window.picturesWidget->saveVideoAs(QStringLiteral("V31052017_142305.avi"));
+            QTRY_VERIFY(at.window.runningCopies().isEmpty());
+            QMutexLocker locked(&fromTheCopyLock);
+            QVERIFY2(fromTheCopy.isEmpty(), qPrintable(fromTheCopy.join(QLatin1Char('\n'))));
+            // The looks came while the copy ran.
+            QVERIFY(copyLooks > 0);
+        }) << QStringList();
+        QTest::newRow("a second of recording") << Command([](AtWork &at) {
+            // The camera at work, at whatever rate a busy machine shows it.
+            QTRY_VERIFY_WITH_TIMEOUT(at.window.videoView->getMeasuredFps() > 0, 30000);
+            at.window.captureBar->recordVideoButton->setChecked(true);
+            QVERIFY(at.window.videoView->isRecording());
+            QTest::qWait(1000);
+            // On, until a look has come while the recorder was at work, however late a busy machine lets it.
+            QTRY_VERIFY_WITH_TIMEOUT(at.audit.jobsSeen().contains(QStringLiteral("video recording")), 30000);
+            at.window.captureBar->recordVideoButton->setChecked(false);
+            QTRY_VERIFY(!at.window.videoView->isRecording());
+        }) << QStringList{QStringLiteral("video recording")};
+        QTest::newRow("a DXF drawing of many lines, read beside its window") << Command([](AtWork &at) {
+            QByteArray lines;
+            for (int i = 0; i < 20000; ++i)
+                lines += DxfFixtures::line(i % 100, i / 100, i % 100 + 1, i / 100 + 1);
+            const QString drawing =
+                DxfFixtures::write(at.env.home(), QStringLiteral("many.dxf"), DxfFixtures::drawing(lines));
+            QTest::mouseClick(at.window.toolPanel->dxfButton, Qt::LeftButton);
+            auto *dxf = qobject_cast<DxfWindow *>(at.window.dxfWindow);
+            QVERIFY(dxf);
+            at.prompt.files.enqueue(drawing);
+            QTest::mouseClick(dxf->openButton, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!dxf->isReadingDrawing(), 60000);
+            at.audit.look();
+        }) << QStringList{QStringLiteral("DXF read")};
+    }
+
     void everyThreadAtWorkIsAJob()
     {
+        QFETCH(Command, command);
+        QFETCH(QStringList, jobs);
+        // A window of its own: one that a command left showing a picture is
+        // no longer live, and one with a large drawing paints slowly.
         TestEnvironment env;
         FakePrompt prompt;
         SimulatedCaptureScope devices(QStringLiteral("Scope=640x480"), QString());
@@ -184,75 +274,15 @@ private slots:
         QVERIFY(ProgramStart::startLive(window, ProgramStart::Shown::Active));
         ThreadAudit audit;
         audit.start();
-        const auto finish = qScopeGuard([&] {
-            BrelvantaCopierWorker::setChunkHook({});
-            audit.stop();
-        });
-
-        // Ctrl+S and a capture, each saved beside the window.
-        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
-        QTRY_VERIFY(window->runningSaves().isEmpty());
-        QTest::mouseClick(window->captureBar->captureImageButton, Qt::LeftButton);
-        QTRY_VERIFY(window->runningSaves().isEmpty());
-
-        // A picture opened: read beside the window.
-        const QString picture = env.home() + QStringLiteral("/large.png");
-        QImage large(3000, 2000, QImage::Format_RGB32);
-        large.fill(Qt::darkCyan);
-        QVERIFY(large.save(picture));
-        prompt.files.enqueue(picture);
-        QTest::keyClick(window.get(), Qt::Key_O, Qt::ControlModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->pictureLoading, 30000);
-        audit.look();
-
-        // A video copied, looked at from the copy's own thread too.
-        QFile video(window->currentFolder + QStringLiteral("V31052017_142305.avi"));
-        QVERIFY(video.open(QIODevice::WriteOnly));
-        video.write(QByteArray(3 << 20, 'v'));
-        video.close();
-        QStringList fromTheCopy;
-        int copyLooks = 0;
-        QMutex fromTheCopyLock;
-        BrelvantaCopierWorker::setChunkHook([&] {
-            const QStringList found = ThreadAudit::lastingUnexplained();
-            QMutexLocker locked(&fromTheCopyLock);
-            fromTheCopy << found;
-            ++copyLooks;
-        });
-        prompt.files.enqueue(env.home() + QStringLiteral("/copy.avi"));
-        emit window->picturesWidget->saveVideoAs(QStringLiteral("V31052017_142305.avi"));
-        QTRY_VERIFY(window->runningCopies().isEmpty());
-        BrelvantaCopierWorker::setChunkHook({});
-
-        // A second of recording.
-        // The camera at work, at whatever rate a busy machine shows it.
-        QTRY_VERIFY_WITH_TIMEOUT(window->videoView->getMeasuredFps() > 0, 30000);
-        window->captureBar->recordVideoButton->setChecked(true);
-        QVERIFY(window->videoView->isRecording());
-        QTest::qWait(1000);
-        window->captureBar->recordVideoButton->setChecked(false);
-        QTRY_VERIFY(!window->videoView->isRecording());
-
-        // A DXF drawing of many lines, read beside its window.
-        QByteArray lines;
-        for (int i = 0; i < 20000; ++i)
-            lines += DxfFixtures::line(i % 100, i / 100, i % 100 + 1, i / 100 + 1);
-        const QString drawing = DxfFixtures::write(env.home(), QStringLiteral("many.dxf"), DxfFixtures::drawing(lines));
-        QTest::mouseClick(window->toolPanel->dxfButton, Qt::LeftButton);
-        auto *dxf = qobject_cast<DxfWindow *>(window->dxfWindow);
-        QVERIFY(dxf);
-        prompt.files.enqueue(drawing);
-        QTest::mouseClick(dxf->openButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!dxf->isReadingDrawing(), 60000);
-        audit.look();
-
+        const auto finish = qScopeGuard([&audit] { audit.stop(); });
+        AtWork at{env, prompt, *window, audit};
+        command(at);
+        if (QTest::currentTestFailed())
+            return;
         audit.stop();
         QVERIFY2(audit.found().isEmpty(), qPrintable(audit.found().join(QLatin1Char('\n'))));
-        QVERIFY2(fromTheCopy.isEmpty(), qPrintable(fromTheCopy.join(QLatin1Char('\n'))));
-        // The looks came while the work ran.
-        QVERIFY(copyLooks > 0);
-        for (const char *job : {"thumbnails", "video recording", "picture read", "DXF read"})
-            QVERIFY2(audit.jobsSeen().contains(QLatin1String(job)),
+        for (const QString &job : jobs)
+            QVERIFY2(audit.jobsSeen().contains(job),
                      qPrintable(QStringLiteral("%1 not seen at work; seen: %2").arg(job, audit.jobsSeen().join(", "))));
         qInfo().noquote() << "Threads of Qt and the libraries seen:" << ThreadAudit::knownSeen().join(QStringLiteral(", "));
         qInfo().noquote() << "Jobs seen at work:" << audit.jobsSeen().join(QStringLiteral(", "));

@@ -633,8 +633,9 @@ private slots:
             held = false;
             disk.go.release();
             QTRY_VERIFY(w->runningSaves().isEmpty());
+            // The copy's last sync goes to this disk too, beside the window: it stays until the copy ends.
+            QTRY_VERIFY_WITH_TIMEOUT(w->runningCopies().isEmpty(), 30000);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(w->runningCopies().isEmpty(), 30000);
         BrelvantaCopierWorker::setChunkHook({});
         QCOMPARE(QFileInfo(target + video).size(), size);
     }

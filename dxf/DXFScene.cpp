@@ -217,20 +217,20 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
             // paint, its index) is done here too, and the strokes read.
             // Each of those posts the next (the changes found, then their
             // telling): a few rounds leave none to be done on the window's thread.
-            for (int round = 0; round < 4; ++round)
+            // Each is a pass over every item: a stop is looked at between them.
+            for (int round = 0; round < 4 && !abandoned(); ++round)
                 QCoreApplication::sendPostedEvents(scene, 0);
-            scene->strokes().refresh();
+            if (!abandoned())
+                scene->strokes().refresh();
             // The first paint walks the items in their order: sorted here.
-            aside->group->childItems();
+            if (!abandoned())
+                aside->group->childItems();
             // A click asks every item for its box (a search without index),
             // and Qt strokes an item's whole outline to find it: each item
             // keeps its box once asked (StrokeLineItem, Qt's own shapes), so
             // it is asked here.
-            for (int i = 0; i < children.size(); ++i) {
+            for (int i = 0; i < children.size() && !(i % 8192 == 0 && abandoned()); ++i)
                 children.at(i)->boundingRect();
-                if ((i + 1) % 8192 == 0 && abandoned())
-                    break;
-            }
         }
         // The program's end: what the job holds goes with the process.
         // A signal's end closes the windows first, which abandons the job without its stop.

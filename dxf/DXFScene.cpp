@@ -2,6 +2,7 @@
 
 
 #include "dxf/DXFGraphicsView.h"
+#include "dxf/DxfDisposal.h"
 #include "dxf/DxfOverlayProxy.h"
 #include "dxf/QDXFCalibratedPolygon.h"
 #include "dxf/QDXFCircleItem.h"
@@ -120,10 +121,11 @@ DXFScene::~DXFScene()
     if (m_innerScene)
         QCoreApplication::sendPostedEvents(m_innerScene, QEvent::MetaCall);
     // A drawing given up while it was taken in is out of its scene, which
-    // would not take it along.
-    if (m_innerScene && m_group && !m_group->scene())
-        delete m_group;
+    // would not take it along: freed beside the window once the scene,
+    // which names its strokes, is gone.
+    QGraphicsItem *givenUp = m_innerScene && m_group && !m_group->scene() ? m_group : nullptr;
     delete m_innerScene;
+    DxfDisposal::free({givenUp});
     m_group = nullptr;
     // The view is a window of its own to the application (a proxy takes
     // only those): deleted here, it would vanish under whoever goes
@@ -201,6 +203,8 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
             QMutexLocker lock(&aside->mutex);
             return aside->abandoned;
         };
+        // In their order, once: the joining takes them so too.
+        const QList<QGraphicsItem *> children = aside->group->childItems();
         std::vector<QGraphicsItem *> left;
         // About 15 ms of joining a slice.
         const bool joined = !abandoned() && joinInSlices(scene, aside->group, 8192, [&] {
@@ -213,13 +217,28 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
             // paint, its index) is done here too, and the strokes read.
             // Each of those posts the next (the changes found, then their
             // telling): a few rounds leave none to be done on the window's thread.
-            for (int round = 0; round < 4; ++round)
+            // Each is a pass over every item: a stop is looked at between them.
+            for (int round = 0; round < 4 && !abandoned(); ++round)
                 QCoreApplication::sendPostedEvents(scene, 0);
-            scene->strokes().refresh();
+            if (!abandoned())
+                scene->strokes().refresh();
             // The first paint walks the items in their order: sorted here.
-            aside->group->childItems();
+            if (!abandoned())
+                aside->group->childItems();
+            // A click asks every item for its box (a search without index),
+            // and Qt strokes an item's whole outline to find it: each item
+            // keeps its box once asked (StrokeLineItem, Qt's own shapes), so
+            // it is asked here.
+            for (int i = 0; i < children.size() && !(i % 8192 == 0 && abandoned()); ++i)
+                children.at(i)->boundingRect();
         }
-        bool ending;
+        // The program's end: what the job holds goes with the process.
+        // A signal's end closes the windows first, which abandons the job without its stop.
+        const auto ending = [&aside] {
+            QMutexLocker lock(&aside->mutex);
+            return aside->ending || Prompt::isEnding() || QCoreApplication::closingDown() ||
+                   !QCoreApplication::instance();
+        };
         {
             QMutexLocker lock(&aside->mutex);
             if (!aside->abandoned) {
@@ -227,23 +246,39 @@ void DXFScene::endBulkAddAside(std::function<void()> done)
                 aside->back = true;
                 return;
             }
-            // A signal's end closes the windows first, which abandons the job without its stop.
-            ending = aside->ending || Prompt::isEnding() || QCoreApplication::closingDown() ||
-                     !QCoreApplication::instance();
         }
-        // The program's end frees the drawing with the process: the end waits for nothing.
-        if (ending)
+        if (ending())
             return;
-        // Deleted here, with no lock held: the overlay's end waits for nothing.
-        // Those that left the group, the group's own when it never joined, then the scene's.
-        for (QGraphicsItem *item : left)
-            delete item;
-        // A stroke that left the scene is searched for among those waiting for their polish.
+        // A stroke that leaves the scene is searched for among those waiting for their polish.
         scene->polishAddedItems();
-        if (!aside->group->scene())
-            delete aside->group;
-        delete scene;
+        // Deleted here, with no lock held and a slice at a time: neither the
+        // overlay's end nor the program's (which stops this) waits for it.
+        freeInSlices(scene, aside->group, children, std::move(left), 8192, ending);
     }));
+}
+
+bool DXFScene::freeInSlices(QGraphicsScene *scene, QGraphicsItemGroup *group, const QList<QGraphicsItem *> &children,
+                            std::vector<QGraphicsItem *> left, int slice, const std::function<bool()> &stopped)
+{
+    // Those that left the group first. Then the group's own: in the scene,
+    // the first first, as each then leaves the front of the group's list
+    // and of the scene's index (sorted by address, which follows the order
+    // the items were made in); out of it, the last first, each leaving the
+    // end of the group's list. Deleting the scene instead would take them
+    // all in one call.
+    const bool inScene = group->scene() == scene;
+    const int own = children.size() - int(left.size());
+    std::vector<QGraphicsItem *> order = std::move(left);
+    order.reserve(size_t(children.size()) + 1);
+    for (int k = 0; k < own; ++k)
+        order.push_back(children.at(inScene ? k : own - 1 - k));
+    if (!inScene)
+        order.push_back(group);
+    if (!DxfDisposal::deleteInSlices(order, stopped, slice))
+        return false;
+    // Empty now, or holding the empty group: gone at once.
+    delete scene;
+    return true;
 }
 
 bool DXFScene::joinInSlices(QGraphicsScene *scene, QGraphicsItemGroup *group, int slice,

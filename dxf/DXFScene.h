@@ -98,6 +98,14 @@ public:
     static bool joinInSlices(QGraphicsScene *scene, QGraphicsItemGroup *group, int slice,
                              const std::function<bool()> &sliceDone, std::vector<QGraphicsItem *> &left);
 
+    // Deletes a drawing given up after joinInSlices (children: the group's,
+    // in their order, as they were before it; left: what it gave back), then
+    // the scene, a slice at a time: stopped() is asked after every slice, and
+    // a stop leaves the rest, scene and group included, as it is. True when
+    // all went.
+    static bool freeInSlices(QGraphicsScene *scene, QGraphicsItemGroup *group, const QList<QGraphicsItem *> &children,
+                             std::vector<QGraphicsItem *> left, int slice, const std::function<bool()> &stopped);
+
     const QList<QGraphicsItem *> &items() const { return m_items; }
     QGraphicsScene *innerScene() const { return m_innerScene; }
     const DxfStrokeBatch &strokes() const { return m_innerScene->strokes(); }

@@ -1,9 +1,11 @@
 #include "dxf/DxfReading.h"
 
 #include "dxf/DXFSceneHandler.h"
+#include "dxf/DxfDisposal.h"
 #include "platform/BackgroundJobs.h"
 
 #include <atomic>
+#include <utility>
 
 struct DxfReading::Shared
 {
@@ -53,6 +55,17 @@ DxfReading::DxfReading(const DXFSceneHandler &handler, const QString &path, cons
 DxfReading::~DxfReading()
 {
     cancel();
+    // Made and never taken in (a Cancel while the drawing was): a drawing's
+    // worth of items, freed beside the window. A reading still running frees
+    // what it made where it ends.
+    if (!m_finished && !m_watcher.isFinished())
+        return;
+    std::vector<QGraphicsItem *> made;
+    for (DxfItemMaker::Made &one : m_shared->result.items.list) {
+        if (one.item)
+            made.push_back(std::exchange(one.item, nullptr));
+    }
+    DxfDisposal::free(std::move(made), std::move(m_shared));
 }
 
 void DxfReading::cancel()

@@ -16,8 +16,10 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPointer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 class TestDxfScene : public QObject
@@ -44,6 +46,8 @@ private slots:
     void strokesPaintedInPartsLookAsPaintedWhole();
     void drawingJoinsItsSceneInSlicesUntilStopped_data();
     void drawingJoinsItsSceneInSlicesUntilStopped();
+    void givenUpDrawingIsFreedUntilStopped_data();
+    void givenUpDrawingIsFreedUntilStopped();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -606,6 +610,85 @@ void TestDxfScene::drawingJoinsItsSceneInSlicesUntilStopped()
         delete item;
     if (!group->scene())
         delete group;
+}
+
+void TestDxfScene::givenUpDrawingIsFreedUntilStopped_data()
+{
+    // A drawing of 10 strokes given up at each point of its joining (slices
+    // of 3, as above), then freed in slices of 3 with a stop at the first or
+    // second slice (the program's end), or none.
+    QTest::addColumn<int>("joinStoppedAfter");
+    QTest::addColumn<int>("freeStoppedAfter");
+    for (const int join : {1, 3, 4, 6, 0}) {
+        for (const int free : {0, 1, 2}) {
+            const QString when = join == 0 ? QStringLiteral("joined whole")
+                                           : QStringLiteral("given up at slice %1").arg(join);
+            const QString stop = free == 0 ? QStringLiteral("freed whole")
+                                           : QStringLiteral("stopped at slice %1").arg(free);
+            QTest::newRow(qPrintable(when + QStringLiteral(", ") + stop)) << join << free;
+        }
+    }
+}
+
+void TestDxfScene::givenUpDrawingIsFreedUntilStopped()
+{
+    QFETCH(int, joinStoppedAfter);
+    QFETCH(int, freeStoppedAfter);
+    struct Counted : QLineItem
+    {
+        int *ends;
+        explicit Counted(int *ends) : ends(ends) {}
+        ~Counted() override { ++*ends; }
+    };
+    struct CountedGroup : QGraphicsItemGroup
+    {
+        int *ends;
+        explicit CountedGroup(int *ends) : ends(ends) {}
+        ~CountedGroup() override { ++*ends; }
+    };
+    std::vector<int> ends(11, 0);
+    QPointer<QGraphicsScene> scene = new QGraphicsScene;
+    auto *group = new CountedGroup(&ends[10]);
+    QList<QGraphicsItem *> strokes;
+    for (int i = 0; i < 10; ++i) {
+        auto *line = new Counted(&ends[size_t(i)]);
+        line->setLine(i, 0, i, 1);
+        line->setParentItem(group);
+        strokes << line;
+    }
+    int asked = 0;
+    std::vector<QGraphicsItem *> left;
+    DXFScene::joinInSlices(scene, group, 3, [&] { return ++asked == joinStoppedAfter; }, left);
+    const bool groupInScene = group->scene() == scene;
+    const int toFree = 10 + (groupInScene ? 0 : 1);
+
+    asked = 0;
+    const bool whole = DXFScene::freeInSlices(scene, group, strokes, left, 3, [&] {
+        return ++asked == freeStoppedAfter;
+    });
+    QCOMPARE(whole, freeStoppedAfter == 0);
+    QVERIFY(*std::max_element(ends.cbegin(), ends.cend()) <= 1);
+    const int freed = int(std::count(ends.cbegin(), ends.cend(), 1));
+    if (whole) {
+        // Every stroke and the group once, and the scene with them.
+        QCOMPARE(freed, 11);
+        QVERIFY(scene.isNull());
+        return;
+    }
+    // Stopped: nothing more after the slice that asked, the rest untouched.
+    QCOMPARE(asked, freeStoppedAfter);
+    QCOMPARE(freed, qMin(toFree, 3 * freeStoppedAfter));
+    QVERIFY(!scene.isNull());
+    QCOMPARE(ends[10], 0);
+    QCOMPARE(group->scene() == scene, groupInScene);
+    for (int i = 0; i < 10; ++i) {
+        if (ends[size_t(i)] == 0 && !strokes.at(i)->parentItem())
+            delete strokes.at(i);
+    }
+    if (!groupInScene)
+        delete group;
+    delete scene;
+    QCOMPARE(int(std::count(ends.cbegin(), ends.cend(), 1)), 11);
 }
 
 QTEST_MAIN(TestDxfScene)

@@ -15,6 +15,7 @@
 #include "dxf/DxfOverlayScene.h"
 #include "dxf/DxfWindow.h"
 #include "formats/PictureFile.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/FileErrorText.h"
 #include "platform/SettingsFile.h"
 #include "platform/TranslatorLoader.h"
@@ -37,6 +38,7 @@
 #include <QSignalSpy>
 #include <QScopeGuard>
 #include <QThreadPool>
+#include <QThread>
 #include <QMenu>
 #include <QPointer>
 #include <QLabel>
@@ -47,6 +49,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -73,6 +76,7 @@ private slots:
     void skippedEntitiesAreToldOnce();
     void countBeyondTheFileOpensTheDrawing();
     void readingRunsBesideTheWindow();
+    void cancelWhileTakenInFreesTheDrawing_data();
     void cancelWhileTakenInFreesTheDrawing();
     void saveAsDxfOrPng_data();
     void saveAsDxfOrPng();
@@ -450,8 +454,18 @@ void TestDxfWindow::readingRunsBesideTheWindow()
 
 // Cancel while the drawing read joins its overlay a slice at a time: what
 // had joined goes with it, once, and nothing of it stays in the window.
+void TestDxfWindow::cancelWhileTakenInFreesTheDrawing_data()
+{
+    // endsMeanwhile: the program's end (which stops every job) comes as the
+    // first item is freed.
+    QTest::addColumn<bool>("endsMeanwhile");
+    QTest::newRow("freed") << false;
+    QTest::newRow("the program ends meanwhile") << true;
+}
+
 void TestDxfWindow::cancelWhileTakenInFreesTheDrawing()
 {
+    QFETCH(bool, endsMeanwhile);
     DxfWindow *window = makeWindow();
     const QString good = write(m_dir->path(), QStringLiteral("good.dxf"), drawing(line(0, 0, 200, 100, 1)));
     QVERIFY(openDrawing(window, good));
@@ -462,15 +476,33 @@ void TestDxfWindow::cancelWhileTakenInFreesTheDrawing()
         entities += line(i % 1000, i / 1000, i % 1000 + 1, i / 1000 + 1);
     const QString big = write(m_dir->path(), QStringLiteral("big.dxf"), drawing(entities));
 
-    // Marks the drawing being taken in: its end is seen.
+    // Marks the drawing being taken in: its end is seen, and where.
     struct Probe : QGraphicsRectItem
     {
-        int *ends;
-        explicit Probe(int *ends) : ends(ends) {}
-        ~Probe() override { ++*ends; }
+        std::atomic<int> *ends;
+        std::atomic<bool> *onWindowThread;
+        bool endsProgram;
+        Probe(std::atomic<int> *ends, std::atomic<bool> *onWindowThread, bool endsProgram)
+            : ends(ends), onWindowThread(onWindowThread), endsProgram(endsProgram)
+        {
+        }
+        ~Probe() override
+        {
+            if (QThread::currentThread() == qApp->thread())
+                *onWindowThread = true;
+            if (endsProgram)
+                BackgroundJobs::stopAll();
+            ++*ends;
+        }
     };
-    int ends = 0;
+    std::atomic<int> firstEnds{0};
+    std::atomic<int> lastEnds{0};
+    std::atomic<bool> onWindowThread{false};
     int joined = 0;
+    // The first probe joins the group early, the last one 20,000 strokes
+    // later, as the Cancel is clicked: freed last first, a stop at the
+    // last one leaves the first.
+    int firstAt = -1;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
         const auto progress = window->findChild<QProgressDialog *>();
@@ -485,9 +517,15 @@ void TestDxfWindow::cancelWhileTakenInFreesTheDrawing()
         }
         if (!progress || !group || group->childItems().isEmpty())
             return;
+        if (firstAt < 0) {
+            firstAt = group->childItems().size();
+            (new Probe(&firstEnds, &onWindowThread, false))->setParentItem(group);
+        }
+        if (group->childItems().size() < firstAt + 20000)
+            return;
         watch.stop();
         joined = group->childItems().size();
-        (new Probe(&ends))->setParentItem(group);
+        (new Probe(&lastEnds, &onWindowThread, endsMeanwhile))->setParentItem(group);
         QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
     });
     watch.start(0);
@@ -496,12 +534,17 @@ void TestDxfWindow::cancelWhileTakenInFreesTheDrawing()
     QTRY_VERIFY_WITH_TIMEOUT(!window->isReadingDrawing(), 30000);
     watch.stop();
     QVERIFY2(joined > 0 && joined < 100000, qPrintable(QString::number(joined)));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(ends, 1);
+    // The window goes on at once; the drawing goes beside it.
     QCOMPARE(window->overlay(), before);
     QCOMPARE(window->imageScene()->items().size(), shown);
     QCOMPARE(window->fileLabel->text(), good);
     QVERIFY(m_prompt->messages.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(lastEnds.load(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!BackgroundJobs::running().contains(QStringLiteral("DXF drawing freed")), 30000);
+    QVERIFY(!onWindowThread);
+    QCOMPARE(lastEnds.load(), 1);
+    // At the program's end the rest goes with the process.
+    QCOMPARE(firstEnds.load(), endsMeanwhile ? 0 : 1);
 }
 
 void TestDxfWindow::saveAsDxfOrPng_data()

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <typeinfo>
@@ -46,6 +47,7 @@ std::mutex poolMutex;
 std::vector<Helper> idle;
 std::vector<pid_t> ending;
 const FileSaver::Disk *forkSafeDisk = nullptr;
+bool closeOneByOne = false;
 
 bool sendRequest(int socket, const Request &request, int fd)
 {
@@ -71,9 +73,26 @@ bool sendRequest(int socket, const Request &request, int fd)
     }
 }
 
+// Closes every descriptor from `from` on but `keep`. close_range needs
+// Linux 5.9; before it, one close() each up to the limit the program read
+// before the fork, as nothing else may be asked here.
+void closeInherited(unsigned from, int keep, rlim_t limit, bool oneByOne)
+{
+    const unsigned kept = unsigned(keep);
+    if (!oneByOne && kept >= from) {
+        const bool below = kept == from || ::close_range(from, kept - 1, 0) == 0;
+        if (below && ::close_range(kept + 1, ~0U, 0) == 0)
+            return;
+    }
+    for (rlim_t fd = from; fd < limit; ++fd) {
+        if (fd != kept)
+            ::close(int(fd));
+    }
+}
+
 // The helper's loop. Runs in a forked copy of a threaded program: only
 // calls a signal handler may make, nothing that allocates or locks.
-[[noreturn]] void serve(int socket, const FileSaver::Disk *disk)
+[[noreturn]] void serve(int socket, const FileSaver::Disk *disk, rlim_t limit, bool oneByOne)
 {
     struct sigaction plain {};
     plain.sa_handler = SIG_DFL;
@@ -83,9 +102,7 @@ bool sendRequest(int socket, const Request &request, int fd)
     ::sigaction(SIGPIPE, &plain, nullptr);
     // Nothing of the program's stays open here: its window's connection,
     // another helper's end of its socket.
-    if (socket > 3)
-        ::close_range(3, unsigned(socket) - 1, 0);
-    ::close_range(unsigned(socket) + 1, ~0U, 0);
+    closeInherited(3, socket, limit, oneByOne);
     auto *own = const_cast<FileSaver::Disk *>(disk);
     for (;;) {
         pollfd ready{socket, POLLIN, 0};
@@ -158,8 +175,10 @@ void giveBack(const Helper &helper)
 Helper take()
 {
     const FileSaver::Disk *disk = FileSaver::disk();
+    bool oneByOne = false;
     {
         const std::lock_guard<std::mutex> lock(poolMutex);
+        oneByOne = closeOneByOne;
         reapEnded();
         while (!idle.empty()) {
             const Helper helper = idle.back();
@@ -170,12 +189,17 @@ Helper take()
             ending.push_back(helper.pid);
         }
     }
+    // The child may not ask for it: getrlimit is not among the calls a
+    // forked copy of a threaded program may make.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        files.rlim_cur = rlim_t(::sysconf(_SC_OPEN_MAX) > 0 ? ::sysconf(_SC_OPEN_MAX) : 1024);
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
         return Helper();
     const pid_t pid = ::fork();
     if (pid == 0)
-        serve(ends[1], disk);
+        serve(ends[1], disk, files.rlim_cur, oneByOne);
     ::close(ends[1]);
     if (pid < 0) {
         ::close(ends[0]);
@@ -244,6 +268,12 @@ void DiskWaiter::declareForkSafe(const FileSaver::Disk *disk)
 {
     const std::lock_guard<std::mutex> lock(poolMutex);
     forkSafeDisk = disk;
+}
+
+void DiskWaiter::closeInheritedOneByOne(bool oneByOne)
+{
+    const std::lock_guard<std::mutex> lock(poolMutex);
+    closeOneByOne = oneByOne;
 }
 
 DiskWaiter::Outcome DiskWaiter::sync(int fd, const std::atomic<bool> &stop, int *error)

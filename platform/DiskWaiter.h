@@ -25,6 +25,9 @@ public:
     static bool serves(const FileSaver::Disk *disk);
     // For a test: a disk whose sync only calls what a forked process may.
     static void declareForkSafe(const FileSaver::Disk *disk);
+    // For a test: helpers started from now on close what they inherited
+    // one descriptor at a time, as on a kernel without close_range.
+    static void closeInheritedOneByOne(bool oneByOne);
 
     // As FileSaver::Disk::sync on fd, waited for only while stop is unset.
     // Unavailable when no helper could be started; *error is errno on Failed.

@@ -48,6 +48,7 @@ std::vector<Helper> idle;
 std::vector<pid_t> ending;
 const FileSaver::Disk *forkSafeDisk = nullptr;
 bool closeOneByOne = false;
+thread_local const std::atomic<bool> *routeStop = nullptr;
 
 bool sendRequest(int socket, const Request &request, int fd)
 {
@@ -210,6 +211,9 @@ Helper take()
 
 DiskWaiter::Outcome ask(Op op, int fd, qint64 offset, qint64 length, const std::atomic<bool> *stop, int *error)
 {
+    // Once stopped, nothing more is asked: the waits still going on carry on there.
+    if (stop && stop->load())
+        return DiskWaiter::Outcome::Stopped;
     const Request request{op, offset, length};
     // A helper that ended meanwhile (nobody had asked it for long) is replaced once.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -285,6 +289,42 @@ DiskWaiter::Outcome DiskWaiter::waitRange(int fd, qint64 offset, qint64 length, 
                                           int *error)
 {
     return ask(Op::Range, fd, offset, length, &stop, error);
+}
+
+DiskWaiter::Route::Route(const std::atomic<bool> &stop)
+    : m_previous(routeStop)
+{
+    routeStop = &stop;
+}
+
+DiskWaiter::Route::~Route()
+{
+    routeStop = m_previous;
+}
+
+DiskWaiter::Outcome DiskWaiter::syncOnRoute(int fd, int *error)
+{
+    if (!routeStop || !serves(FileSaver::disk()))
+        return Outcome::Unavailable;
+    return ask(Op::Sync, fd, 0, 0, routeStop, error);
+}
+
+bool DiskWaiter::syncHere(int fd)
+{
+    int error = 0;
+    switch (syncOnRoute(fd, &error)) {
+    case Outcome::Done:
+        return true;
+    case Outcome::Failed:
+        errno = error;
+        return false;
+    case Outcome::Stopped:
+        errno = ECANCELED;
+        return false;
+    case Outcome::Unavailable:
+        break;
+    }
+    return ::fsync(fd) == 0;
 }
 
 bool DiskWaiter::release(int fd)

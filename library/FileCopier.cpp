@@ -305,6 +305,10 @@ FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, c
     }
     // Quick once the bytes are there; its checks are the saver's own.
     if (!out.sync()) {
+        if (cancel.load()) {
+            giveUp(out, beside);
+            return cancelled();
+        }
         result.error = out.reason();
         return result;
     }
@@ -314,6 +318,11 @@ FileCopier::Result FileCopier::copyOpen(QFile &in, const QString &destination, c
         return cancelled();
     }
     if (!(replace ? out.commit() : out.commitIfFree())) {
+        // Stopped in its sync: the file has no name yet.
+        if (out.reason().isEmpty() && cancel.load()) {
+            giveUp(out, beside);
+            return cancelled();
+        }
         result.error = out.reason();
         return result;
     }

@@ -3,6 +3,7 @@
 #include "formats/PictureFile.h"
 #include "library/FileCopier.h"
 #include "library/FolderCopy.h"
+#include "platform/DiskWaiter.h"
 #include "platform/FileErrorText.h"
 #include "platform/FilePlacement.h"
 #include "platform/StagingFolder.h"
@@ -28,7 +29,7 @@ void syncFolder(const QString &folder)
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    ::fsync(fd);
+    DiskWaiter::syncHere(fd);
     ::close(fd);
 }
 
@@ -189,6 +190,8 @@ FilePaste::Report FilePaste::run(const std::atomic<bool> &cancel, const Progress
 {
     // What a paste killed before it ended left here goes first, as far as it is proven its own.
     StagingFolder::removeLeftovers(m_folder, &cancel);
+    // Every sync of this paste waits for the disk where a stop is seen at once.
+    const DiskWaiter::Route route(cancel);
     Run run{cancel, progress, {}, 0, 0, nullptr};
     // Measured once: a folder's size is a walk through all it holds.
     QVector<qint64> sizes;
@@ -282,6 +285,11 @@ void FilePaste::pasteFile(const Entry &entry, const QString &name, Run &run) con
         return;
     }
     report.pasted << taken;
+    // Stopped while its name went to the disk: the source stays.
+    if (m_move && run.cancel.load()) {
+        report.cancelled = true;
+        return;
+    }
     if (m_move && (!QFile::remove(entry.path) || (sideMoves && !side.isEmpty() && !QFile::remove(side))))
         report.failures << tr("%1 was copied but could not be removed from its folder.").arg(name);
 }
@@ -350,6 +358,10 @@ void FilePaste::pasteFolder(const QString &source, const QString &name, qint64 b
     FolderCopy::keepAttributes(m_folder + taken, copied);
     syncFolder(m_folder);
     report.pasted << taken;
+    if (m_move && run.cancel.load()) {
+        report.cancelled = true;
+        return;
+    }
     if (!copied.leftOut.isEmpty())
         report.failures << tr("In %1, these are no files, folders or links and were not copied: %2")
                                .arg(taken, copied.leftOut.join(QStringLiteral(", ")));

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <typeinfo>
@@ -46,6 +47,8 @@ std::mutex poolMutex;
 std::vector<Helper> idle;
 std::vector<pid_t> ending;
 const FileSaver::Disk *forkSafeDisk = nullptr;
+bool closeOneByOne = false;
+thread_local const std::atomic<bool> *routeStop = nullptr;
 
 bool sendRequest(int socket, const Request &request, int fd)
 {
@@ -71,9 +74,26 @@ bool sendRequest(int socket, const Request &request, int fd)
     }
 }
 
+// Closes every descriptor from `from` on but `keep`. close_range needs
+// Linux 5.9; before it, one close() each up to the limit the program read
+// before the fork, as nothing else may be asked here.
+void closeInherited(unsigned from, int keep, rlim_t limit, bool oneByOne)
+{
+    const unsigned kept = unsigned(keep);
+    if (!oneByOne && kept >= from) {
+        const bool below = kept == from || ::close_range(from, kept - 1, 0) == 0;
+        if (below && ::close_range(kept + 1, ~0U, 0) == 0)
+            return;
+    }
+    for (rlim_t fd = from; fd < limit; ++fd) {
+        if (fd != kept)
+            ::close(int(fd));
+    }
+}
+
 // The helper's loop. Runs in a forked copy of a threaded program: only
 // calls a signal handler may make, nothing that allocates or locks.
-[[noreturn]] void serve(int socket, const FileSaver::Disk *disk)
+[[noreturn]] void serve(int socket, const FileSaver::Disk *disk, rlim_t limit, bool oneByOne)
 {
     struct sigaction plain {};
     plain.sa_handler = SIG_DFL;
@@ -83,9 +103,7 @@ bool sendRequest(int socket, const Request &request, int fd)
     ::sigaction(SIGPIPE, &plain, nullptr);
     // Nothing of the program's stays open here: its window's connection,
     // another helper's end of its socket.
-    if (socket > 3)
-        ::close_range(3, unsigned(socket) - 1, 0);
-    ::close_range(unsigned(socket) + 1, ~0U, 0);
+    closeInherited(3, socket, limit, oneByOne);
     auto *own = const_cast<FileSaver::Disk *>(disk);
     for (;;) {
         pollfd ready{socket, POLLIN, 0};
@@ -158,8 +176,10 @@ void giveBack(const Helper &helper)
 Helper take()
 {
     const FileSaver::Disk *disk = FileSaver::disk();
+    bool oneByOne = false;
     {
         const std::lock_guard<std::mutex> lock(poolMutex);
+        oneByOne = closeOneByOne;
         reapEnded();
         while (!idle.empty()) {
             const Helper helper = idle.back();
@@ -170,12 +190,17 @@ Helper take()
             ending.push_back(helper.pid);
         }
     }
+    // The child may not ask for it: getrlimit is not among the calls a
+    // forked copy of a threaded program may make.
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        files.rlim_cur = rlim_t(::sysconf(_SC_OPEN_MAX) > 0 ? ::sysconf(_SC_OPEN_MAX) : 1024);
     int ends[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
         return Helper();
     const pid_t pid = ::fork();
     if (pid == 0)
-        serve(ends[1], disk);
+        serve(ends[1], disk, files.rlim_cur, oneByOne);
     ::close(ends[1]);
     if (pid < 0) {
         ::close(ends[0]);
@@ -186,6 +211,9 @@ Helper take()
 
 DiskWaiter::Outcome ask(Op op, int fd, qint64 offset, qint64 length, const std::atomic<bool> *stop, int *error)
 {
+    // Once stopped, nothing more is asked: the waits still going on carry on there.
+    if (stop && stop->load())
+        return DiskWaiter::Outcome::Stopped;
     const Request request{op, offset, length};
     // A helper that ended meanwhile (nobody had asked it for long) is replaced once.
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -246,6 +274,12 @@ void DiskWaiter::declareForkSafe(const FileSaver::Disk *disk)
     forkSafeDisk = disk;
 }
 
+void DiskWaiter::closeInheritedOneByOne(bool oneByOne)
+{
+    const std::lock_guard<std::mutex> lock(poolMutex);
+    closeOneByOne = oneByOne;
+}
+
 DiskWaiter::Outcome DiskWaiter::sync(int fd, const std::atomic<bool> &stop, int *error)
 {
     return ask(Op::Sync, fd, 0, 0, &stop, error);
@@ -255,6 +289,42 @@ DiskWaiter::Outcome DiskWaiter::waitRange(int fd, qint64 offset, qint64 length, 
                                           int *error)
 {
     return ask(Op::Range, fd, offset, length, &stop, error);
+}
+
+DiskWaiter::Route::Route(const std::atomic<bool> &stop)
+    : m_previous(routeStop)
+{
+    routeStop = &stop;
+}
+
+DiskWaiter::Route::~Route()
+{
+    routeStop = m_previous;
+}
+
+DiskWaiter::Outcome DiskWaiter::syncOnRoute(int fd, int *error)
+{
+    if (!routeStop || !serves(FileSaver::disk()))
+        return Outcome::Unavailable;
+    return ask(Op::Sync, fd, 0, 0, routeStop, error);
+}
+
+bool DiskWaiter::syncHere(int fd)
+{
+    int error = 0;
+    switch (syncOnRoute(fd, &error)) {
+    case Outcome::Done:
+        return true;
+    case Outcome::Failed:
+        errno = error;
+        return false;
+    case Outcome::Stopped:
+        errno = ECANCELED;
+        return false;
+    case Outcome::Unavailable:
+        break;
+    }
+    return ::fsync(fd) == 0;
 }
 
 bool DiskWaiter::release(int fd)

@@ -25,6 +25,9 @@ public:
     static bool serves(const FileSaver::Disk *disk);
     // For a test: a disk whose sync only calls what a forked process may.
     static void declareForkSafe(const FileSaver::Disk *disk);
+    // For a test: helpers started from now on close what they inherited
+    // one descriptor at a time, as on a kernel without close_range.
+    static void closeInheritedOneByOne(bool oneByOne);
 
     // As FileSaver::Disk::sync on fd, waited for only while stop is unset.
     // Unavailable when no helper could be started; *error is errno on Failed.
@@ -34,4 +37,25 @@ public:
     // Gives the helper a descriptor of a file given up, whose last close
     // waits for its bytes on their way: the caller may then close its own.
     static bool release(int fd);
+
+    // While one lives, the syncs FileSaver and FilePlacement make on its
+    // thread run in the helper, waited for only while `stop` is unset: a
+    // folder's sync after a rename waits behind all the disk has queued.
+    class Route
+    {
+    public:
+        explicit Route(const std::atomic<bool> &stop);
+        ~Route();
+        Route(const Route &) = delete;
+        Route &operator=(const Route &) = delete;
+
+    private:
+        const std::atomic<bool> *m_previous;
+    };
+    // As sync(), with the stop of this thread's Route. Unavailable with no
+    // Route, or where the helper does not serve: the caller syncs itself.
+    static Outcome syncOnRoute(int fd, int *error);
+    // fsync(2) of fd through this thread's Route where there is one: false
+    // with errno, ECANCELED when the stop came first.
+    static bool syncHere(int fd);
 };

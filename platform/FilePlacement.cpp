@@ -1,5 +1,7 @@
 #include "platform/FilePlacement.h"
 
+#include "platform/DiskWaiter.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -41,7 +43,8 @@ Result placed(const QByteArray &target)
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : target.left(slash);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
-        ::fsync(fd);
+        // A stop leaves the rest to the helper: the name is taken either way.
+        DiskWaiter::syncHere(fd);
         ::close(fd);
     }
     return {Outcome::Placed, 0};

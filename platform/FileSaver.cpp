@@ -1,5 +1,6 @@
 #include "platform/FileSaver.h"
 
+#include "platform/DiskWaiter.h"
 #include "platform/FileErrorText.h"
 #include "platform/UnsavedTemporaries.h"
 #include "platform/FilePlacement.h"
@@ -53,7 +54,8 @@ void syncFolder(const QString &path)
     const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
         return;
-    ::fsync(fd);
+    // A stop leaves the rest to the helper: the file has its name already.
+    DiskWaiter::syncHere(fd);
     ::close(fd);
 }
 
@@ -370,6 +372,19 @@ bool FileSaver::sync()
     if (!m_open)
         return false;
     // A disk that cannot keep the bytes may say so only here.
+    int error = 0;
+    switch (DiskWaiter::syncOnRoute(m_fd, &error)) {
+    case DiskWaiter::Outcome::Done:
+        return true;
+    case DiskWaiter::Outcome::Stopped:
+        // The writer's own stop: it gives the file up as it does on any stop.
+        return false;
+    case DiskWaiter::Outcome::Failed:
+        fail(error);
+        return false;
+    case DiskWaiter::Outcome::Unavailable:
+        break;
+    }
     if (!currentDisk->sync(m_fd)) {
         fail(errno);
         return false;

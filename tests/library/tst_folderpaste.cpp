@@ -168,14 +168,18 @@ private:
 
 // A disk whose sync of a file is held until let go, and that tells which
 // process holds it: made for the helper that waits on the disk, it only
-// opens, reads and writes named pipes by their paths.
+// opens, reads and writes named pipes by their paths. Given a folder to
+// hold, it holds only that folder's syncs.
 class ForkSafeHeldSync : public FileSaver::Disk
 {
 public:
-    explicit ForkSafeHeldSync(const QString &folder)
+    explicit ForkSafeHeldSync(const QString &folder, const QString &held = QString())
         : m_told(QFile::encodeName(folder + "/told"))
         , m_go(QFile::encodeName(folder + "/go"))
     {
+        struct stat status {};
+        if (!held.isEmpty() && ::stat(QFile::encodeName(held).constData(), &status) == 0)
+            m_held = status.st_ino;
         ::mkfifo(m_told.constData(), 0600);
         ::mkfifo(m_go.constData(), 0600);
         // Read and write: a sync that tells never waits for the reader.
@@ -192,6 +196,9 @@ public:
     }
     bool sync(int fd) override
     {
+        struct stat status {};
+        if (m_held != 0 && (::fstat(fd, &status) != 0 || status.st_ino != m_held))
+            return ::fsync(fd) == 0;
         const pid_t self = ::getpid();
         const int told = ::open(m_told.constData(), O_WRONLY);
         if (told >= 0) {
@@ -236,6 +243,7 @@ private:
     QByteArray m_go;
     int m_toldFd = -1;
     bool m_seen = false;
+    ino_t m_held = 0;
     std::atomic<bool> m_let{false};
     FileSaver::Disk *m_previous = nullptr;
 };
@@ -588,6 +596,67 @@ private slots:
         QCOMPARE(held.size(), 1);
         QVERIFY2(held.first().contains(QLatin1String(".brelvanta-unsaved-")), qPrintable(held.first()));
         disk.letGo();
+    }
+
+    void aStopWhileTheNameGoesToTheDiskKeepsBoth_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("file") << false << false;
+        QTest::newRow("file, cut") << false << true;
+        QTest::newRow("folder") << true << false;
+        QTest::newRow("folder, cut") << true << true;
+    }
+
+    // The target folder's sync after the copy took its name waits behind all
+    // the disk has queued: a stop there neither waits for it nor removes a
+    // cut's source, whose copy's name may not be on the disk yet.
+    void aStopWhileTheNameGoesToTheDiskKeepsBoth()
+    {
+        QFETCH(bool, folder);
+        QFETCH(bool, cut);
+        QTemporaryDir dir;
+        struct stat here {}, shm {};
+        if (::stat(QFile::encodeName(dir.path()).constData(), &here) != 0 || ::stat("/dev/shm", &shm) != 0
+            || here.st_dev == shm.st_dev)
+            QSKIP("no second file system at /dev/shm");
+        // From another file system, so that a cut is a copy and then a removal.
+        QTemporaryDir other(QStringLiteral("/dev/shm/folderpaste-XXXXXX"));
+        const QString target = dir.filePath("target") + '/';
+        QVERIFY(QDir().mkpath(target));
+        const QString source = other.filePath(folder ? "Visit" : "big.avi");
+        if (folder) {
+            QVERIFY(QDir().mkpath(source + "/sub"));
+            write(source + "/sub/a.jpg", pattern(3000));
+            write(source + "/b.txt", "note");
+        } else {
+            write(source, pattern(100000));
+        }
+        const QMap<QString, QByteArray> before = treeOf(other.path());
+        std::atomic<bool> cancel{false};
+        ForkSafeHeldSync disk(dir.path(), target);
+        FilePaste::Report report;
+        std::thread copying([&] {
+            const FilePaste paste({FilePaste::Entry{source, QString(), false}}, target, cut);
+            report = paste.run(cancel, {});
+            disk.noMore();
+        });
+        const pid_t holder = disk.holder();
+        const bool elsewhere = holder > 0 && holder != ::getpid();
+        if (elsewhere)
+            cancel = true;
+        else
+            disk.letGo();
+        copying.join();
+        disk.letGo();
+        QVERIFY2(holder > 0, "the target folder's sync went past the disk");
+        QVERIFY2(elsewhere, "the sync held a thread of the copying process");
+        // The copy has its name, whole; the source is all there still.
+        const QString name = QFileInfo(source).fileName();
+        QCOMPARE(report.pasted, QStringList{name});
+        QCOMPARE(report.cancelled, cut);
+        QCOMPARE(treeOf(other.path()), before);
+        QCOMPARE(treeOf(target), before);
     }
 };
 

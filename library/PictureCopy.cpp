@@ -3,6 +3,7 @@
 #include "library/FileCopier.h"
 #include "library/FilePaste.h"
 #include "platform/BackgroundJobs.h"
+#include "platform/DiskWaiter.h"
 #include "platform/FileErrorText.h"
 #include "platform/FilePlacement.h"
 #include "platform/StagingFolder.h"
@@ -80,12 +81,25 @@ QString PictureCopy::takenQuestion(const QString &source, const QString &target)
 
 bool PictureCopy::copy(const QString &source, const QString &target, bool replacing, SideFile side, QString *error)
 {
-    const QString name = QFileInfo(target).fileName();
     const std::atomic<bool> never{false};
+    bool stopped = false;
+    return copy(source, target, replacing, side, never, error, &stopped);
+}
+
+bool PictureCopy::copy(const QString &source, const QString &target, bool replacing, SideFile side,
+                       const std::atomic<bool> &stop, QString *error, bool *stopped)
+{
+    *stopped = false;
+    const QString name = QFileInfo(target).fileName();
+    // The waits on the disk go to the helper, so that a stop is not held by them.
+    const DiskWaiter::Route route(stop);
+    const auto given = [&stop, stopped] { return *stopped = stop.load(); };
     // A name that was free when it was chosen is taken only while it still is.
     const FileCopier::Result picture =
-        replacing ? FileCopier::copy(source, target, never) : FileCopier::copyNew(source, target, never);
+        replacing ? FileCopier::copy(source, target, stop) : FileCopier::copyNew(source, target, stop);
     if (!picture.ok) {
+        if (given())
+            return false;
         *error = tr("%1 could not be saved: %2").arg(name, picture.error);
         return false;
     }
@@ -101,8 +115,9 @@ bool PictureCopy::copy(const QString &source, const QString &target, bool replac
         return false;
     }
     if (side == SideFile::Replace) {
-        const FileCopier::Result sideCopy = FileCopier::copy(sideSource, sideTarget, never);
+        const FileCopier::Result sideCopy = FileCopier::copy(sideSource, sideTarget, stop);
         if (!sideCopy.ok) {
+            given();
             *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
                          .arg(name, sideName, sideCopy.error);
             return false;
@@ -112,9 +127,9 @@ bool PictureCopy::copy(const QString &source, const QString &target, bool replac
     // Made whole in a private folder beside it, then given the name only while it is free.
     const QString folder = QFileInfo(sideTarget).absolutePath();
     // A killed paste may have left a large file or many: they go beside the window.
-    const BackgroundJobs::Stop stop;
-    BackgroundJobs::run("staging leftovers", stop,
-                        [folder, stop] { StagingFolder::removeLeftovers(folder, stop.flag()); });
+    const BackgroundJobs::Stop leftovers;
+    BackgroundJobs::run("staging leftovers", leftovers,
+                        [folder, leftovers] { StagingFolder::removeLeftovers(folder, leftovers.flag()); });
     StagingFolder staging(folder);
     if (!staging.isValid()) {
         *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
@@ -122,10 +137,11 @@ bool PictureCopy::copy(const QString &source, const QString &target, bool replac
         return false;
     }
     const QString staged = staging.filePath(sideName);
-    const FileCopier::Result sideCopy = FileCopier::copyNew(sideSource, staged, never, {},
+    const FileCopier::Result sideCopy = FileCopier::copyNew(sideSource, staged, stop, {},
                                                             FileCopier::defaultChunkBytes,
                                                             [&staging](int fd) { staging.record(fd); });
     if (!sideCopy.ok) {
+        given();
         *error = tr("%1 was saved, but its measurements file %2 could not be: %3")
                      .arg(name, sideName, sideCopy.error);
         return false;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // "Save A Copy" of a picture of the browser: the file itself, byte for byte,
 // so that its keys, its comment and its kind stay as they are, and its side
 // file of measurements beside it. Re-encoding would cost quality and could
@@ -43,4 +45,8 @@ public:
     // the reason and what became of the files in *error. Not replacing, a
     // file that appears at target meanwhile is kept and nothing is copied.
     static bool copy(const QString &source, const QString &target, bool replacing, SideFile side, QString *error);
+    // The same, given up when stop is set: nothing of the file being copied
+    // takes its name, and *stopped says so.
+    static bool copy(const QString &source, const QString &target, bool replacing, SideFile side,
+                     const std::atomic<bool> &stop, QString *error, bool *stopped);
 };

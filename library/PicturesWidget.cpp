@@ -114,6 +114,8 @@ PicturesWidget::~PicturesWidget()
 {
     // A paste still running stops, keeping nothing of the file it copies.
     delete m_pasteHelper;
+    // So does a Save A Copy, not waited for: its part file goes with it.
+    m_pictureCopyStop.request();
     // The thread stops before the list it reports to goes.
     delete m_loader;
     m_loader = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/FilePaste.h"
+#include "platform/BackgroundJobs.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -72,6 +73,11 @@ public:
     QString pasteDescription() const;
     // Stops a running paste and waits for it, without a message; what it was copying is not kept.
     void cancelPaste();
+    // A picture's Save A Copy runs beside the window; what it copies, for the close question.
+    bool pictureCopyRunning() const { return m_pictureCopy != nullptr; }
+    QString pictureCopyDescription() const { return m_pictureCopyDescription; }
+    // Stops it without a message and without waiting: nothing of the file being copied takes its name.
+    void cancelPictureCopy();
     // The folder could not be listed.
     bool folderUnreadable() const { return !m_folderMessage.isEmpty(); }
 
@@ -97,6 +103,8 @@ signals:
     void saveAudioAs(QString name);
     // The running paste ended, before its account is shown.
     void pasteEnded();
+    // The running Save A Copy of a picture ended, before its message is shown.
+    void pictureCopyEnded();
 
 public slots:
     void sendEmail();
@@ -172,6 +180,10 @@ private:
     QStringList m_clipboard;
     BrelvantaCopyHelper *m_pasteHelper = nullptr;
     QProgressDialog *m_pasteProgress = nullptr;
+    // The running Save A Copy: the watcher of its job, its stop and what it copies.
+    QObject *m_pictureCopy = nullptr;
+    BackgroundJobs::Stop m_pictureCopyStop;
+    QString m_pictureCopyDescription;
     FilePaste m_paste;
     bool m_pasteFromClipboard = false;
     QListWidgetItem *m_lastOpened = nullptr;

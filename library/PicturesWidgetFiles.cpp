@@ -21,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QIcon>
 #include <QMenu>
 #include <QMimeData>
@@ -186,9 +187,26 @@ void PicturesWidget::saveCopy()
         savePictureCopy(current->text());
 }
 
+namespace {
+
+struct SavedCopy
+{
+    bool copied = false;
+    bool stopped = false;
+    QString error;
+};
+
+} // namespace
+
 // The picture chosen, not the one on display: the file as it is, in its own kind.
 void PicturesWidget::savePictureCopy(const QString &name)
 {
+    if (m_pictureCopy) {
+        Prompt::information(this, tr("Save A Copy"),
+                            tr("A copy is still being saved:\n%1\n\nWait for it to end, then save the next one.")
+                                .arg(m_pictureCopyDescription));
+        return;
+    }
     const QString source = m_shownFolder + name;
     // The dialog does not ask about the name typed: a suffix added here names
     // another file, and only the file written is asked about.
@@ -215,12 +233,41 @@ void PicturesWidget::savePictureCopy(const QString &name)
         side = answer == QMessageBox::Yes ? PictureCopy::SideFile::Replace : PictureCopy::SideFile::Keep;
     }
     BrelvantaCustom::setLastUsedFolder(QFileInfo(target).absolutePath());
-    QString error;
-    const bool copied = PictureCopy::copy(source, target, replacing, side, &error);
-    if (QFileInfo(target).absolutePath() == QFileInfo(source).absolutePath())
-        loadPictures(m_folder);
-    if (!copied)
-        Prompt::warning(this, tr("Save A Copy"), error);
+    // A large picture on a slow disk takes seconds: the window goes on meanwhile.
+    const BackgroundJobs::Stop stop;
+    m_pictureCopyStop = stop;
+    m_pictureCopyDescription =
+        tr("%1 being saved as %2").arg(QFileInfo(source).fileName(), QDir::toNativeSeparators(target));
+    auto *watcher = new QFutureWatcher<SavedCopy>(this);
+    m_pictureCopy = watcher;
+    connect(watcher, &QFutureWatcher<SavedCopy>::finished, this, [this, watcher, source, target] {
+        const SavedCopy saved = watcher->result();
+        watcher->deleteLater();
+        m_pictureCopy = nullptr;
+        m_pictureCopyDescription.clear();
+        emit pictureCopyEnded();
+        if (QFileInfo(target).absolutePath() == QFileInfo(source).absolutePath())
+            loadPictures(m_folder);
+        if (!saved.copied && !saved.stopped)
+            Prompt::warning(this, tr("Save A Copy"), saved.error);
+    });
+    watcher->setFuture(BackgroundJobs::run("picture copy", stop, [source, target, replacing, side, stop] {
+        SavedCopy saved;
+        saved.copied = PictureCopy::copy(source, target, replacing, side, *stop.flag(), &saved.error, &saved.stopped);
+        return saved;
+    }));
+}
+
+void PicturesWidget::cancelPictureCopy()
+{
+    if (!m_pictureCopy)
+        return;
+    m_pictureCopyStop.request();
+    // Its end is not waited for, and nothing of it is told.
+    delete m_pictureCopy;
+    m_pictureCopy = nullptr;
+    m_pictureCopyDescription.clear();
+    emit pictureCopyEnded();
 }
 
 void PicturesWidget::copyPicture()

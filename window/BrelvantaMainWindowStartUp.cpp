@@ -563,11 +563,14 @@ bool BrelvantaMainWindow::copyMayBeStopped(const QStringList &copies)
     Prompt::OpenMessage open;
     bool ended = false;
     QObject listening;
-    if (picturesWidget)
-        connect(picturesWidget, &PicturesWidget::pasteEnded, &listening, [&] {
+    if (picturesWidget) {
+        const auto end = [&] {
             ended = true;
             open.close();
-        });
+        };
+        connect(picturesWidget, &PicturesWidget::pasteEnded, &listening, end);
+        connect(picturesWidget, &PicturesWidget::pictureCopyEnded, &listening, end);
+    }
     const QMessageBox::StandardButton answer = Prompt::warning(
         this, tr("Exit Brelvanta"),
         tr("A copy is still running:\n%1\n\nStop it and close? Nothing of the unfinished copy is kept. "
@@ -585,15 +588,20 @@ bool BrelvantaMainWindow::copyMayBeStopped(const QStringList &copies)
 
 QStringList BrelvantaMainWindow::runningCopies() const
 {
+    QStringList copies;
     if (picturesWidget && picturesWidget->pasteRunning())
-        return {picturesWidget->pasteDescription()};
-    return {};
+        copies << picturesWidget->pasteDescription();
+    if (picturesWidget && picturesWidget->pictureCopyRunning())
+        copies << picturesWidget->pictureCopyDescription();
+    return copies;
 }
 
 void BrelvantaMainWindow::stopCopies()
 {
-    if (picturesWidget)
+    if (picturesWidget) {
         picturesWidget->cancelPaste();
+        picturesWidget->cancelPictureCopy();
+    }
 }
 
 QMenu *BrelvantaMainWindow::createPopupMenu()

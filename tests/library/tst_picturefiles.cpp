@@ -1,5 +1,6 @@
 #include "FakePrompt.h"
 #include "FullDisk.h"
+#include "HeldDisk.h"
 #include "TestEnvironment.h"
 #include "ThreadSignalSpy.h"
 #include "WatchedDisk.h"
@@ -13,6 +14,7 @@
 #include "library/PictureComment.h"
 #include "library/PictureCopy.h"
 #include "library/PicturesWidget.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/MailHandoff.h"
 #include "platform/SettingsFile.h"
 #include "widgets/BrelvantaMessageBox.h"
@@ -219,6 +221,12 @@ private:
         // The browser's own copy of done() was posted before the spy saw it.
         QCoreApplication::processEvents();
         return true;
+    }
+
+    // A picture's Save A Copy runs beside the window: its end, with its message.
+    bool copyEnded()
+    {
+        return QTest::qWaitFor([this] { return !m_browser->pictureCopyRunning(); }, 10000);
     }
 
     QListWidgetItem *entry(const QString &name) const
@@ -528,6 +536,7 @@ private slots:
         };
         m_prompt->files.enqueue(target);
         choose("a.jpg", "Save A Copy");
+        QVERIFY(copyEnded());
         QCOMPARE(m_prompt->messages.size(), 1);
         const QString told = m_prompt->messages.first().text;
         QVERIFY2(told.contains("new.jpg could not be saved") && told.contains("another program saved a file"),
@@ -1231,6 +1240,7 @@ private slots:
         if (answer != QMessageBox::NoButton)
             m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
         choose(picture, "Save A Copy");
+        QVERIFY(copyEnded());
         QCOMPARE(m_prompt->saveFileFilters, QStringList{filter});
         QCOMPARE(m_prompt->replacementsAskedByDialogs, QStringList());
         QCOMPARE(m_prompt->messages.size(), questions);
@@ -1308,6 +1318,7 @@ private slots:
         if (answer != QMessageBox::NoButton)
             m_prompt->buttons.enqueue(QMessageBox::StandardButton(answer));
         choose("a.jpg", "Save A Copy");
+        QVERIFY(copyEnded());
 
         QCOMPARE(m_prompt->messages.size(), (overPicture ? 1 : 0) + (asked.isEmpty() ? 0 : 1));
         if (overPicture)
@@ -1359,6 +1370,90 @@ private slots:
         QCOMPARE(bytesOf(other + "x.txt"), QByteArray("notes of the user"));
         QCOMPARE(QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{"x.jpg", "x.txt"}));
+    }
+
+    // The copy's wait for the disk holds neither the window nor its stop.
+    // While the picture's sync is held the window answers and refuses a
+    // second copy, naming the first; let go, the picture and its side file
+    // are in place; stopped, the copy ends while the disk still holds it,
+    // with no message, and neither the picture nor a part file is left.
+    void saveACopyWaitsOnTheDiskBesideTheWindow_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("let go") << false;
+        QTest::newRow("stopped") << true;
+    }
+
+    void saveACopyWaitsOnTheDiskBesideTheWindow()
+    {
+        QFETCH(bool, stopped);
+        // The first sync beside the window waits; writes go on.
+        class HeldSync : public HeldDisk
+        {
+        public:
+            std::atomic<bool> ended{false}; // the held sync
+            qint64 write(int fd, const char *data, qint64 size) override
+            {
+                return FileSaver::Disk::write(fd, data, size);
+            }
+            bool sync(int fd) override
+            {
+                const bool held =
+                    QThread::currentThread() != QCoreApplication::instance()->thread() && !m_held.exchange(true);
+                if (held) {
+                    started.release();
+                    go.acquire();
+                }
+                const bool ok = HeldDisk::sync(fd);
+                if (held)
+                    ended = true;
+                return ok;
+            }
+
+        private:
+            std::atomic<bool> m_held{false};
+        } disk;
+        const QString other = m_other->path() + QLatin1Char('/');
+        m_prompt->files.enqueue(other + "x.jpg");
+        choose("a.jpg", "Save A Copy");
+        QVERIFY(disk.started.tryAcquire(1, 10000));
+        QVERIFY(m_browser->pictureCopyRunning());
+        QVERIFY2(m_browser->pictureCopyDescription().contains("x.jpg"), qPrintable(m_browser->pictureCopyDescription()));
+
+        // The window's thread is here, the copy waits on the disk: a second copy is told, not started.
+        choose("c.jpg", "Save A Copy");
+        QCOMPARE(m_prompt->messages.size(), 1);
+        const QString told = m_prompt->messages.first().text;
+        QVERIFY2(told.contains("still being saved") && told.contains("x.jpg"), qPrintable(told));
+        QCOMPARE(m_prompt->files.size(), 0);
+        QCOMPARE(m_browser->currentItem()->text(), QStringLiteral("c.jpg"));
+
+        const auto entries = [&other] {
+            return QDir(other).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        if (stopped) {
+            QSignalSpy ended(m_browser.get(), &PicturesWidget::pictureCopyEnded);
+            m_browser->cancelPictureCopy();
+            QCOMPARE(ended.count(), 1);
+            QVERIFY(!m_browser->pictureCopyRunning());
+            // Its job ends while the sync is still held.
+            QTRY_VERIFY(!BackgroundJobs::running().contains("picture copy"));
+            QVERIFY(!disk.ended);
+            QCOMPARE(entries(), QStringList());
+        }
+        disk.go.release();
+        QTRY_VERIFY(disk.ended);
+        QVERIFY(copyEnded());
+        QTRY_VERIFY(!BackgroundJobs::running().contains("picture copy"));
+        QTRY_VERIFY(!BackgroundJobs::running().contains("staging leftovers"));
+        QCOMPARE(m_prompt->messages.size(), 1);
+        if (stopped) {
+            QCOMPARE(entries(), QStringList());
+            return;
+        }
+        QCOMPARE(entries(), (QStringList{"x.jpg", "x.txt"}));
+        QCOMPARE(bytesOf(other + "x.jpg"), bytesOf(folder() + "a.jpg"));
+        QCOMPARE(bytesOf(other + "x.txt"), bytesOf(folder() + "a.txt"));
     }
 
     // Without an e-mail program the user is told so at once, with the files

@@ -1387,32 +1387,7 @@ private slots:
     void saveACopyWaitsOnTheDiskBesideTheWindow()
     {
         QFETCH(bool, stopped);
-        // The first sync beside the window waits; writes go on.
-        class HeldSync : public HeldDisk
-        {
-        public:
-            std::atomic<bool> ended{false}; // the held sync
-            qint64 write(int fd, const char *data, qint64 size) override
-            {
-                return FileSaver::Disk::write(fd, data, size);
-            }
-            bool sync(int fd) override
-            {
-                const bool held =
-                    QThread::currentThread() != QCoreApplication::instance()->thread() && !m_held.exchange(true);
-                if (held) {
-                    started.release();
-                    go.acquire();
-                }
-                const bool ok = HeldDisk::sync(fd);
-                if (held)
-                    ended = true;
-                return ok;
-            }
-
-        private:
-            std::atomic<bool> m_held{false};
-        } disk;
+        HeldDisk disk(HeldDisk::FirstSync);
         const QString other = m_other->path() + QLatin1Char('/');
         m_prompt->files.enqueue(other + "x.jpg");
         choose("a.jpg", "Save A Copy");
@@ -1438,11 +1413,11 @@ private slots:
             QVERIFY(!m_browser->pictureCopyRunning());
             // Its job ends while the sync is still held.
             QTRY_VERIFY(!BackgroundJobs::running().contains("picture copy"));
-            QVERIFY(!disk.ended);
+            QVERIFY(!disk.syncEnded);
             QCOMPARE(entries(), QStringList());
         }
         disk.go.release();
-        QTRY_VERIFY(disk.ended);
+        QTRY_VERIFY(disk.syncEnded);
         QVERIFY(copyEnded());
         QTRY_VERIFY(!BackgroundJobs::running().contains("picture copy"));
         QTRY_VERIFY(!BackgroundJobs::running().contains("staging leftovers"));

@@ -4,7 +4,8 @@
 #include <QThread>
 #include <QThreadPool>
 
-HeldDisk::HeldDisk()
+HeldDisk::HeldDisk(Held held)
+    : m_held(held)
 {
     m_previous = FileSaver::setDisk(this);
 }
@@ -16,18 +17,29 @@ HeldDisk::~HeldDisk()
     FileSaver::setDisk(m_previous);
 }
 
+// Only a save beside the window: the window's own writes (its settings) go on.
+bool HeldDisk::holdHere()
+{
+    if (QThread::currentThread() == QCoreApplication::instance()->thread() || m_first.exchange(true))
+        return false;
+    started.release();
+    go.acquire();
+    return true;
+}
+
 qint64 HeldDisk::write(int fd, const char *data, qint64 size)
 {
-    // Only a save beside the window: the window's own writes (its settings) go on.
-    if (QThread::currentThread() != QCoreApplication::instance()->thread() && !m_first.exchange(true)) {
-        started.release();
-        go.acquire();
-    }
+    if (m_held == FirstWrite)
+        holdHere();
     return FileSaver::Disk::write(fd, data, size);
 }
 
 bool HeldDisk::sync(int fd)
 {
     ++syncs;
-    return FileSaver::Disk::sync(fd);
+    const bool held = m_held == FirstSync && holdHere();
+    const bool ok = FileSaver::Disk::sync(fd);
+    if (held)
+        syncEnded = true;
+    return ok;
 }

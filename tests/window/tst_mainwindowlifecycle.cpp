@@ -9,6 +9,7 @@
 #include "library/BrelvantaCopierWorker.h"
 #include "library/PicturesWidget.h"
 #include "library/ReportAttributes.h"
+#include "platform/BackgroundJobs.h"
 #include "platform/RestartLauncher.h"
 #include "platform/SettingsFile.h"
 #include "preferences/BrelvantaSettings.h"
@@ -434,6 +435,7 @@ private slots:
             const char *said = answer == QMessageBox::Ok ? "Ok" : "Cancel";
             QTest::addRow("a video being exported, %s", said) << "export" << answer << copying;
             QTest::addRow("a paste, %s", said) << "paste" << answer << copying;
+            QTest::addRow("a picture's Save A Copy, %s", said) << "picture copy" << answer << copying;
             QTest::addRow("a captured picture being written, %s", said) << "capture" << answer << writing;
             QTest::addRow("the report's ID typed, %s", said) << "ID" << answer << report;
             QTest::addRow("the report's name typed, %s", said) << "name" << answer << report;
@@ -493,6 +495,22 @@ private slots:
         } else if (work == QLatin1String("paste")) {
             w->picturesWidget->pasteInto(target, {folder + video}, false);
         }
+        // A picture's copy, held with all its bytes written until its sync is let go.
+        const QString picture = QStringLiteral("P.jpg");
+        const bool pictureCopy = work == QLatin1String("picture copy");
+        if (pictureCopy) {
+            QImage image(64, 40, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            QVERIFY(image.save(folder + picture));
+            w->picturesWidget->loadPictures(folder);
+            QTRY_VERIFY(!w->picturesWidget->findItems(picture, Qt::MatchExactly).isEmpty());
+            w->picturesWidget->setCurrentItem(w->picturesWidget->findItems(picture, Qt::MatchExactly).first());
+            disk.emplace(HeldDisk::FirstSync);
+            prompt.files.enqueue(target + picture);
+            w->picturesWidget->saveCopy();
+            QVERIFY(disk->started.tryAcquire(1, 10000));
+            QVERIFY(!w->runningCopies().isEmpty());
+        }
         ReportAttributes *report = nullptr;
         const bool copying = work == QLatin1String("export") || work == QLatin1String("paste");
         if (!copying && !disk) {
@@ -543,6 +561,23 @@ private slots:
         if (report) {
             QCOMPARE(report->idField()->text() + report->nameField()->text() + report->notesEditor()->toPlainText(),
                      typed);
+            return;
+        }
+        if (pictureCopy) {
+            // Stopped, nothing of it is left though the disk still holds it; left running, it ends whole.
+            const auto entries = [&target] {
+                return QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            };
+            if (restarted) {
+                QVERIFY(w->runningCopies().isEmpty());
+                // Its job gives the part file up at once, not waited for.
+                QTRY_VERIFY(!BackgroundJobs::running().contains("picture copy"));
+                QCOMPARE(entries(), QStringList());
+            }
+            disk->go.release();
+            QTRY_VERIFY(disk->syncEnded);
+            QTRY_VERIFY_WITH_TIMEOUT(w->runningCopies().isEmpty(), 30000);
+            QCOMPARE(entries(), restarted ? QStringList() : QStringList{picture});
             return;
         }
         if (disk) {

@@ -4369,6 +4369,20 @@ Ja ersetzt sie. Nein speichert %2 ohne seine Messwerte und lässt %3 unveränder
         <source>%1 stays: it is the measurements file of %2 as well.</source>
         <translation>%1 bleibt erhalten: Es ist auch die Messdatei von %2.</translation>
     </message>
+    <message>
+        <source>A copy is still being saved:
+%1
+
+Wait for it to end, then save the next one.</source>
+        <translation>Eine Kopie wird noch gespeichert:
+%1
+
+Warten Sie, bis sie fertig ist, und speichern Sie dann die nächste.</translation>
+    </message>
+    <message>
+        <source>%1 being saved as %2</source>
+        <translation>%1 wird als %2 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -4369,6 +4369,20 @@ Sí lo reemplaza. No guarda %2 sin sus mediciones y deja %3 como está. Cancelar
         <source>%1 stays: it is the measurements file of %2 as well.</source>
         <translation>%1 se conserva: también es el archivo de mediciones de %2.</translation>
     </message>
+    <message>
+        <source>A copy is still being saved:
+%1
+
+Wait for it to end, then save the next one.</source>
+        <translation>Todavía se está guardando una copia:
+%1
+
+Espere a que termine y luego guarde la siguiente.</translation>
+    </message>
+    <message>
+        <source>%1 being saved as %2</source>
+        <translation>Guardando %1 como %2</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -4369,6 +4369,20 @@ Oui le remplace. Non enregistre %2 sans ses mesures et laisse %3 tel quel. Annul
         <source>%1 stays: it is the measurements file of %2 as well.</source>
         <translation>%1 est conservé : c&apos;est aussi le fichier de mesures de %2.</translation>
     </message>
+    <message>
+        <source>A copy is still being saved:
+%1
+
+Wait for it to end, then save the next one.</source>
+        <translation>Une copie est encore en cours d&apos;enregistrement :
+%1
+
+Attendez qu&apos;elle se termine, puis enregistrez la suivante.</translation>
+    </message>
+    <message>
+        <source>%1 being saved as %2</source>
+        <translation>%1 en cours d&apos;enregistrement sous %2</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

@@ -4374,6 +4374,20 @@ Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Can
         <source>%1 stays: it is the measurements file of %2 as well.</source>
         <translation>%1 сохраняется: это также файл измерений для %2.</translation>
     </message>
+    <message>
+        <source>A copy is still being saved:
+%1
+
+Wait for it to end, then save the next one.</source>
+        <translation>Копия ещё сохраняется:
+%1
+
+Дождитесь её завершения, затем сохраните следующую.</translation>
+    </message>
+    <message>
+        <source>%1 being saved as %2</source>
+        <translation>%1 сохраняется как %2</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

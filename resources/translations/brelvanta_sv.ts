@@ -4369,6 +4369,20 @@ Ja ersätter den. Nej sparar %2 utan dess mätvärden och lämnar %3 som den är
         <source>%1 stays: it is the measurements file of %2 as well.</source>
         <translation>%1 behålls: den är även mätfilen för %2.</translation>
     </message>
+    <message>
+        <source>A copy is still being saved:
+%1
+
+Wait for it to end, then save the next one.</source>
+        <translation>En kopia sparas fortfarande:
+%1
+
+Vänta tills den är klar och spara sedan nästa.</translation>
+    </message>
+    <message>
+        <source>%1 being saved as %2</source>
+        <translation>%1 sparas som %2</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>

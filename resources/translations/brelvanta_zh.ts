@@ -4364,6 +4364,20 @@ Yes replaces it. No saves %2 without its measurements and keeps %3 as it is. Can
         <source>%1 stays: it is the measurements file of %2 as well.</source>
         <translation>%1 将保留：它也是 %2 的测量文件。</translation>
     </message>
+    <message>
+        <source>A copy is still being saved:
+%1
+
+Wait for it to end, then save the next one.</source>
+        <translation>仍在保存一个副本：
+%1
+
+请等待其完成，然后再保存下一个。</translation>
+    </message>
+    <message>
+        <source>%1 being saved as %2</source>
+        <translation>正在将 %1 保存为 %2</translation>
+    </message>
 </context>
 <context>
     <name>Presets</name>
